@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <source_location>
+#include <stdexcept>
+
+namespace yp {
+
+/// A failure with a message fit to show the user. Caught at the action that the user started.
+class Error : public std::runtime_error {
+public:
+    enum class Kind { General, FileAccess, PrinterDriver };
+
+    explicit Error(const QString& message, Kind kind = Kind::General,
+                   std::source_location where = std::source_location::current());
+
+    QString message() const { return QString::fromUtf8(what()); }
+    Kind kind() const { return kind_; }
+
+    /// The bare name of the function that threw.
+    QString method() const;
+    int line() const { return static_cast<int>(where_.line()); }
+
+private:
+    Kind kind_;
+    std::source_location where_;
+};
+
+} // namespace yp

@@ -1,0 +1,125 @@
+#include "base/files.h"
+
+#include "base/error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace yp {
+namespace {
+
+Error fileError(const QString& action, const QFileDevice& file,
+                std::source_location where = std::source_location::current())
+{
+    const bool denied = file.error() == QFileDevice::PermissionsError ||
+                        file.errorString() == qt_error_string(EACCES) || file.errorString() == qt_error_string(EROFS);
+    return Error(QString("Cannot %1 %2: %3").arg(action, QDir::toNativeSeparators(file.fileName()), file.errorString()),
+                 denied ? Error::Kind::FileAccess : Error::Kind::General, where);
+}
+
+} // namespace
+
+QString withOwnSeparators(const QString& path)
+{
+    return QString(path).replace('\\', '/');
+}
+
+QString asStoredFolder(const QString& path)
+{
+    const QString folder = withOwnSeparators(path.trimmed());
+    return folder.isEmpty() || folder.endsWith('/') ? folder : folder + '/';
+}
+
+bool isPlainFileName(const QString& name)
+{
+    const auto unfit = [](QChar c) { return c == '/' || c == '\\' || c.category() == QChar::Other_Control; };
+    return !name.isEmpty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), unfit);
+}
+
+QString pathIn(const QString& folder, const QString& name)
+{
+    if (!isPlainFileName(name))
+        throw Error(QString("\"%1\" is not a valid file name.").arg(name));
+
+    const QDir dir(folder);
+    if (!dir.exists(name)) {
+        for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::Hidden, QDir::NoSort)) {
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                return dir.filePath(entry);
+        }
+    }
+    return dir.filePath(name);
+}
+
+QString resolvePath(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return {};
+    const QString wanted = QDir::cleanPath(QFileInfo(withOwnSeparators(path.trimmed())).absoluteFilePath());
+    if (QFileInfo::exists(wanted))
+        return wanted;
+
+    QString resolved = QDir::rootPath();
+    for (const QString& name : wanted.split('/', Qt::SkipEmptyParts))
+        resolved = isPlainFileName(name) ? pathIn(resolved, name) : QDir(resolved).filePath(name);
+    return resolved;
+}
+
+QStringList listFiles(const QString& folder, const QString& pattern)
+{
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists() || !dir.isReadable())
+        throw Error(QString("Cannot read the folder %1.").arg(QDir::toNativeSeparators(folder)));
+    return dir.entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+void makeFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw Error(QString("Cannot create the folder %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileError("read", file);
+    QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw fileError("read", file);
+    return contents;
+}
+
+void writeFile(const QString& path, const QByteArray& contents)
+{
+    QSaveFile file(path);
+    // Committing does not notice a failure to write what is still buffered, so flush first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush() || !file.commit())
+        throw fileError("write", file);
+}
+
+void copyFile(const QString& from, const QString& to)
+{
+    writeFile(to, readFile(from));
+}
+
+void moveFile(const QString& from, const QString& to)
+{
+    std::error_code failure;
+    std::filesystem::rename(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(), failure);
+    if (failure)
+        throw Error(QString("Cannot rename %1: %2").arg(QDir::toNativeSeparators(from), failure.message().c_str()));
+}
+
+void removeFile(const QString& path)
+{
+    QFile file(path);
+    if (file.exists() && !file.remove())
+        throw fileError("delete", file);
+}
+
+} // namespace yp
