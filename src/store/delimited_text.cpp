@@ -1,0 +1,188 @@
+#include "store/delimited_text.h"
+
+#include "base/dates.h"
+#include "base/error.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "store/code_page.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace yp {
+namespace {
+
+constexpr char16_t dosEndOfFile = 0x1A;
+
+QString decoded(const QByteArray& bytes)
+{
+    const auto marked = QStringConverter::encodingForData(bytes);
+    if (!marked && !bytes.isValidUtf8())
+        return CodePage::windows1252().decode(bytes);
+    return QStringDecoder(marked.value_or(QStringConverter::Utf8), QStringDecoder::Flag::Stateless).decode(bytes);
+}
+
+bool isLineBreak(char16_t c)
+{
+    return c == '\n' || c == '\r';
+}
+
+/// Tabs, line breaks and form feeds are the only control characters that text holds.
+bool isBinary(char16_t c)
+{
+    return c < ' ' && (c < '\t' || c > '\r');
+}
+
+} // namespace
+
+QString DelimitedRecord::text(qsizetype index) const
+{
+    return index >= 0 && index < std::ssize(values) ? values[index].text : QString();
+}
+
+DelimitedReader::DelimitedReader(const QString& path) : path_(path), text_(decoded(readFile(path)))
+{
+    while (text_.endsWith(dosEndOfFile))
+        text_.chop(1);
+    refuseBinaryData();
+}
+
+bool DelimitedReader::next(DelimitedRecord& record)
+{
+    while (skipLineBreak()) {
+    }
+    if (position_ == text_.size())
+        return false;
+
+    record.line = line_;
+    size_t count = 0;
+    for (;; ++position_) {
+        readValue(count < record.values.size() ? record.values[count] : record.values.emplace_back());
+        ++count;
+        if (position_ == text_.size() || text_.at(position_) != ',')
+            break;
+    }
+    record.values.resize(count);
+    return true;
+}
+
+void DelimitedReader::readValue(DelimitedValue& value)
+{
+    value.text.resize(0);
+    const qsizetype first = afterBlanks(position_);
+    value.quoted = first < text_.size() && text_.at(first) == '"';
+    if (value.quoted) {
+        position_ = first + 1;
+        readQuoted(value.text);
+        return;
+    }
+    const qsizetype start = position_;
+    while (!endsValue(position_))
+        ++position_;
+    value.text.append(text_.constData() + start, position_ - start);
+}
+
+void DelimitedReader::readQuoted(QString& value)
+{
+    // Older backups leave the quotes of a nickname undoubled, so a lone quote is kept. In a value that also spans
+    // lines it is rather the opening quote of the next record, after one that was never closed.
+    const int firstLine = line_;
+    bool loneQuote = false;
+    while (position_ < text_.size() && !(loneQuote && line_ > firstLine)) {
+        const QStringView rest = QStringView(text_).sliced(position_);
+        const char16_t* stop = std::find_if(rest.utf16(), rest.utf16() + rest.size(),
+                                            [](char16_t c) { return c == '"' || isLineBreak(c); });
+        const qsizetype length = stop - rest.utf16();
+        value.append(rest.first(length));
+        position_ += length;
+
+        if (position_ == text_.size())
+            break;
+        if (skipLineBreak()) {
+            value.append('\n');
+            continue;
+        }
+        ++position_;
+        if (const qsizetype end = afterBlanks(position_); endsValue(end)) {
+            position_ = end;
+            return;
+        }
+        value.append('"');
+        if (text_.at(position_) == '"')
+            ++position_;
+        else
+            loneQuote = true;
+    }
+    throw Error(QString("%1, line %2: a quote is not closed.").arg(path_, QString::number(firstLine)));
+}
+
+qsizetype DelimitedReader::afterBlanks(qsizetype position) const
+{
+    while (position < text_.size() && text_.at(position) == ' ')
+        ++position;
+    return position;
+}
+
+bool DelimitedReader::endsValue(qsizetype position) const
+{
+    return position == text_.size() || text_.at(position) == ',' || isLineBreak(text_.at(position).unicode());
+}
+
+bool DelimitedReader::skipLineBreak()
+{
+    const QStringView rest = QStringView(text_).sliced(position_);
+    if (rest.isEmpty() || !isLineBreak(rest.front().unicode()))
+        return false;
+    position_ += rest.startsWith(u"\r\n") ? 2 : 1;
+    ++line_;
+    return true;
+}
+
+void DelimitedReader::refuseBinaryData() const
+{
+    const auto junk = std::find_if(text_.begin(), text_.end(), [](QChar c) { return isBinary(c.unicode()); });
+    if (junk == text_.end())
+        return;
+    const QStringView before(text_.begin(), junk);
+    const qsizetype line = 1 + before.count('\n') + before.count('\r') - before.count(u"\r\n");
+    throw Error(QString("%1, line %2: this is not a text file.").arg(path_, QString::number(line)));
+}
+
+void DelimitedWriter::addText(const QString& text)
+{
+    // A control character that was pasted into a value must not make the whole file unreadable.
+    QByteArray bytes = withoutTrailingBlanks(text).toUtf8();
+    bytes.removeIf([](char byte) { return isBinary(static_cast<quint8>(byte)); });
+    add('"' + bytes.replace('"', "\"\"") + '"');
+}
+
+void DelimitedWriter::addDate(QDate date)
+{
+    add(date.isValid() ? yearMonthDayKey(date).toLatin1() : QByteArray());
+}
+
+void DelimitedWriter::addNumber(qint64 number)
+{
+    add(QByteArray::number(number));
+}
+
+void DelimitedWriter::addLogical(bool value)
+{
+    add(value ? "T" : "F");
+}
+
+void DelimitedWriter::endRecord()
+{
+    contents_ += "\r\n";
+    recordStarted_ = false;
+}
+
+void DelimitedWriter::add(QByteArrayView value)
+{
+    if (std::exchange(recordStarted_, true))
+        contents_ += ',';
+    contents_ += value;
+}
+
+} // namespace yp

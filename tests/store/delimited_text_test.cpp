@@ -1,0 +1,79 @@
+#include "store/delimited_text.h"
+#include "support/scratch_folder.h"
+#include "support/testing.h"
+
+#include <QStringEncoder>
+
+namespace yp::test {
+namespace {
+
+/// Each record as its line number and its values, the quoted ones in angle brackets.
+QString recordsOf(const QByteArray& contents)
+{
+    const ScratchFolder folder;
+    DelimitedReader reader(folder.write("names.txt", contents));
+    QStringList records;
+    for (DelimitedRecord record; reader.next(record);) {
+        QStringList values;
+        for (const DelimitedValue& value : record.values)
+            values << (value.quoted ? '<' + value.text + '>' : value.text);
+        records << QString::number(record.line) + ':' + values.join('|');
+    }
+    return records.join(' ');
+}
+
+TEST(DelimitedText, SplitsRecordsAndValues)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"a,b,c\r\nd\ne,\r,\n", "1:a|b|c 2:d 3:e| 4:|"},
+        {"\n\r\na\r\n\x1A", "3:a"},
+        {R"("Smith, J","",,19500704)", "1:<Smith, J>|<>||19500704"},
+        {R"("say ""hi"", then","""")", R"(1:<say "hi", then>|<">)"},
+        {"\"one\r\ntwo\",x\nnext", "1:<one\ntwo>|x 3:next"},
+        {R"(a, "b" ,5" disk)", R"(1:a|<b>|5" disk)"},
+        {R"("Robert "Bob" Lee","M")", R"(1:<Robert "Bob" Lee>|<M>)"},
+    };
+    for (const auto& [contents, records] : cases)
+        EXPECT_EQ(recordsOf(contents), records);
+}
+
+TEST(DelimitedText, RecognisesTheEncoding)
+{
+    const QString line = "\"Zoë\",€5\r\n";
+    for (const auto encoding : {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE})
+        EXPECT_EQ(recordsOf(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom).encode(line)), "1:<Zoë>|€5");
+    EXPECT_EQ(recordsOf(line.toUtf8()), "1:<Zoë>|€5");
+    EXPECT_EQ(recordsOf("\"Zo\xEB\",\2005"), "1:<Zoë>|€5");
+}
+
+TEST(DelimitedText, RefusesDamageWithItsLine)
+{
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"a\n\"never closed\nb", "names.txt, line 2: a quote is not closed."},
+        {"a\n\"Ann,F\n\"Bob\",M\n", "names.txt, line 2: a quote is not closed."},
+        {"\"", "names.txt, line 1: a quote is not closed."},
+        {QByteArray("a\r\nb\rc\0", 7), "names.txt, line 3: this is not a text file."},
+    };
+    for (const auto& refused : cases)
+        EXPECT_THAT(errorFrom([&] { recordsOf(refused.first); }), HasText(refused.second));
+}
+
+TEST(DelimitedText, WritesTheBackupFormAndReadsItBack)
+{
+    DelimitedWriter writer;
+    writer.addDate({});
+    writer.addText(" Zoë\x01 \"Z\",\nLee  ");
+    writer.addDate({1950, 7, 4});
+    writer.endRecord();
+    writer.addNumber(-7);
+    writer.addLogical(true);
+    writer.addText({});
+    writer.endRecord();
+
+    EXPECT_EQ(writer.contents(), ",\" Zoë \"\"Z\"\",\nLee\",19500704\r\n-7,T,\"\"\r\n");
+    EXPECT_EQ(recordsOf(writer.contents()), "1:|< Zoë \"Z\",\nLee>|19500704 3:-7|T|<>");
+}
+
+} // namespace
+} // namespace yp::test
