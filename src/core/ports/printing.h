@@ -1,0 +1,39 @@
+#pragma once
+
+#include "report/page_sink.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace yp {
+
+class Printers {
+public:
+    virtual ~Printers() = default;
+
+    /// Shows the printer dialog and starts one job there; null when the user cancels. The job prints only the
+    /// pages of the range chosen in the dialog. Throws Error::Kind::PrinterDriver when the printer cannot be used.
+    virtual std::unique_ptr<PageSink> startJob(const QString& title, int pageCount) = 0;
+
+    /// Shows the page setup dialog; later jobs start from its settings.
+    virtual void pageSetup() = 0;
+};
+
+class PdfPrinter {
+public:
+    virtual ~PdfPrinter() = default;
+
+    virtual bool isInstalled() const = 0;
+    virtual std::unique_ptr<PageSink> startFile(const QString& path) = 0;
+};
+
+class ChartServer {
+public:
+    virtual ~ChartServer() = default;
+
+    /// The report writer draws charts itself, so it is always there.
+    virtual bool isInstalled() const { return true; }
+};
+
+} // namespace yp

@@ -1,0 +1,91 @@
+#include "store/database.h"
+
+#include "base/files.h"
+#include "store/sql.h"
+
+#include <sqlite3.h>
+
+namespace yp {
+namespace {
+
+constexpr int busyTimeoutMs = 2000;
+
+int openFlags(Database::Access access)
+{
+    switch (access) {
+    case Database::Access::ReadOnly:
+        return SQLite::OPEN_READONLY;
+    case Database::Access::ReadWrite:
+        return SQLite::OPEN_READWRITE;
+    case Database::Access::Create:
+        break;
+    }
+    return SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+}
+
+Error databaseError(const QString& name, const SQLite::Exception& failure,
+                    std::source_location where = std::source_location::current())
+{
+    const int code = failure.getErrorCode();
+    const bool denied = code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_READONLY || code == SQLITE_PERM;
+    return Error(QString("Cannot use %1: %2").arg(name, failure.what()),
+                 denied ? Error::Kind::FileAccess : Error::Kind::General, where);
+}
+
+} // namespace
+
+Error Database::Connection::errorFor(const SQLite::Exception& failure, std::source_location where) const
+{
+    return databaseError(name, failure, where);
+}
+
+Database::Database(const QString& file, Access access)
+{
+    try {
+        SQLite::Database handle(file.toStdString(), openFlags(access) | SQLite::OPEN_NOMUTEX, busyTimeoutMs);
+        connection_ = std::make_unique<Connection>(Connection{std::move(handle), file, {}});
+    } catch (const SQLite::Exception& failure) {
+        throw databaseError(file, failure);
+    }
+}
+
+Database Database::inFolder(const QString& folder, Access access)
+{
+    Database database(pathIn(folder, databaseFileName), access);
+    database.execute("PRAGMA schema_version"); // the first read, which names this file if it is no database
+
+    const QString recipients = pathIn(folder, recipientsFileName);
+    database.connection_->name = recipients;
+    Query(database, "ATTACH DATABASE ? AS recipients", {recipients}).run();
+    database.connection_->name = "the data in " + folder;
+    return database;
+}
+
+Database::Database(Database&&) noexcept = default;
+Database::~Database() = default;
+
+void Database::transact(const std::function<void()>& work)
+{
+    sqlite3* handle = connection_->handle.getHandle();
+    const bool outermost = sqlite3_get_autocommit(handle) != 0;
+    execute("SAVEPOINT work");
+    try {
+        work();
+        execute("RELEASE work");
+    } catch (...) {
+        // After a full disk SQLite has rolled back by itself, so this may fail without harm.
+        connection_->handle.tryExec(outermost ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work");
+        throw;
+    }
+}
+
+void Database::execute(const QString& sql)
+{
+    try {
+        connection_->handle.exec(sql.toStdString());
+    } catch (const SQLite::Exception& failure) {
+        throw connection_->errorFor(failure);
+    }
+}
+
+} // namespace yp
