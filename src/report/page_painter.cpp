@@ -1,0 +1,43 @@
+#include "report/page_painter.h"
+
+#include "report/page.h"
+
+#include <QPagedPaintDevice>
+
+namespace yp {
+
+bool PagePainter::add(const Page& page)
+{
+    if (page.size() != pageSize_)
+        choosePaper(page.size());
+    if (!(painter_.isActive() ? device_.newPage() : painter_.begin(&device_)))
+        return false;
+
+    // A printer may insist on its margins; its origin is then their corner instead of the paper's.
+    const QPageLayout layout = device_.pageLayout();
+    const QPointF origin = layout.paintRect(QPageLayout::Point).topLeft();
+    const double spareWidth = layout.fullRectPoints().width() - page.size().width();
+    painter_.setTransform(QTransform::fromScale(device_.logicalDpiX() / 72.0, device_.logicalDpiY() / 72.0));
+    painter_.translate(QPointF(spareWidth / 2, 0) - origin);
+    page.paint(painter_);
+    return true;
+}
+
+bool PagePainter::finish()
+{
+    return !painter_.isActive() || painter_.end();
+}
+
+void PagePainter::choosePaper(QSizeF size)
+{
+    pageSize_ = size;
+    const bool landscape = size.width() > size.height();
+    if (paper_ == Paper::OfPage)
+        device_.setPageSize(QPageSize(landscape ? size.transposed() : size, QPageSize::Point));
+    device_.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPageLayout layout = device_.pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    device_.setPageLayout(layout);
+}
+
+} // namespace yp

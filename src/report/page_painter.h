@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPainter>
+
+class QPagedPaintDevice;
+
+namespace yp {
+
+class Page;
+
+/// Paints pages one after the other on a printer or PDF writer: at true size, from the paper's corner, each in its
+/// own orientation. The job begins with the first page.
+class PagePainter {
+public:
+    enum class Paper {
+        OfPage,  ///< The device is asked for paper of the page's size.
+        OfDevice ///< The device keeps its paper, and the page is centred between its sides.
+    };
+
+    explicit PagePainter(QPagedPaintDevice& device, Paper paper = Paper::OfPage) : device_(device), paper_(paper) {}
+
+    /// False when the device refuses the page.
+    [[nodiscard]] bool add(const Page& page);
+
+    /// Ends the job; false when that fails.
+    [[nodiscard]] bool finish();
+
+    /// Whether a page was added and the job is not yet finished.
+    bool isActive() const { return painter_.isActive(); }
+
+private:
+    void choosePaper(QSizeF size);
+
+    QPagedPaintDevice& device_;
+    Paper paper_;
+    QSizeF pageSize_;
+    QPainter painter_;
+};
+
+} // namespace yp

@@ -1,0 +1,35 @@
+#include "report/pdf_file.h"
+
+#include "base/error.h"
+
+#include <QCoreApplication>
+
+namespace yp {
+
+PdfFile::PdfFile(const QString& path, const QString& title) : file_(path), writer_(&file_), painter_(writer_)
+{
+    if (!file_.open(QIODevice::WriteOnly))
+        fail();
+    writer_.setTitle(title);
+    writer_.setCreator(QCoreApplication::applicationName());
+}
+
+void PdfFile::add(const Page& page)
+{
+    if (!painter_.add(page) || file_.error() != QFileDevice::NoError)
+        fail();
+}
+
+void PdfFile::finish()
+{
+    // A failed flush would go unnoticed by commit().
+    if (painter_.isActive() && !(painter_.finish() && file_.flush() && file_.commit()))
+        fail();
+}
+
+void PdfFile::fail() const
+{
+    throw Error(QString("Cannot write %1: %2").arg(file_.fileName(), file_.errorString()), Error::Kind::FileAccess);
+}
+
+} // namespace yp

@@ -1,0 +1,140 @@
+#include "report/template_file.h"
+
+#include "base/error.h"
+#include "base/files.h"
+#include "report/template_json.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace yp {
+namespace {
+
+using Pictures = QMap<QString, QByteArray>;
+
+constexpr int formatVersion = 1;
+constexpr const char* designFormat = "Yesterpress template";
+constexpr const char* picturesFormat = "Yesterpress template pictures";
+
+struct Pair {
+    QString frx;
+    QString frt;
+};
+
+Pair pairAt(const QString& path)
+{
+    const bool hasExtension = path.endsWith(".frx", Qt::CaseInsensitive);
+    const QString base = hasExtension ? path.chopped(4) : path;
+    return {resolvePath(hasExtension ? path : base + ".FRX"), resolvePath(base + ".FRT")};
+}
+
+QJsonObject readDocument(const QString& path, const char* format)
+{
+    const QJsonObject document = QJsonDocument::fromJson(readFile(path)).object();
+    if (document["format"] != format || document["version"].toInt() < 1)
+        throw Error(QString("The file %1 is damaged, or is not a print template of this program.").arg(path));
+    if (document["version"].toInt() > formatVersion)
+        throw Error(QString("The print template %1 was made by a later version of this program.").arg(path));
+    return document;
+}
+
+void writeDocument(const QString& path, const char* format, QJsonObject document)
+{
+    document["format"] = format;
+    document["version"] = formatVersion;
+    writeFile(path, QJsonDocument(document).toJson());
+}
+
+Template readDesign(const QString& path)
+{
+    const QJsonObject document = readDocument(path, designFormat);
+    try {
+        return templateFromJson(document["template"].toObject());
+    } catch (const Error& error) {
+        throw Error(QString("The print template %1 is damaged: %2").arg(path, error.message()));
+    }
+}
+
+void writeDesign(const QString& path, const Template& design)
+{
+    writeDocument(path, designFormat, {{"template", templateToJson(design)}});
+}
+
+Pictures readPictures(const QString& path)
+{
+    const QJsonObject stored = readDocument(path, picturesFormat)["pictures"].toObject();
+    Pictures pictures;
+    for (auto picture = stored.begin(); picture != stored.end(); ++picture)
+        pictures.insert(picture.key(), QByteArray::fromBase64(picture.value().toString().toLatin1()));
+    return pictures;
+}
+
+void writePictures(const QString& path, const Pictures& pictures)
+{
+    QJsonObject stored;
+    for (const auto& [key, contents] : pictures.asKeyValueRange())
+        stored[key] = QString::fromLatin1(contents.toBase64());
+    writeDocument(path, picturesFormat, {{"pictures", stored}});
+}
+
+Pictures picturesShown(const Template& design)
+{
+    Pictures shown;
+    for (const Band& band : design.bands) {
+        for (const ReportObject& object : band.objects) {
+            if (design.pictures.contains(object.picture))
+                shown.insert(object.picture, design.pictures[object.picture]);
+        }
+    }
+    return shown;
+}
+
+Pictures earlierPictures(const QString& path)
+{
+    try {
+        return readPictures(path);
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+} // namespace
+
+Template loadTemplate(const QString& frxPath)
+{
+    const Pair pair = pairAt(frxPath);
+    Template design = readDesign(pair.frx);
+    design.pictures = readPictures(pair.frt);
+    return design;
+}
+
+void saveTemplate(const Template& design, const QString& frxPath)
+{
+    templateFromJson(templateToJson(design)); // Throws rather than write what would not open again.
+
+    // Until the new design is in place, the companion has to serve the earlier one too.
+    const Pair pair = pairAt(frxPath);
+    const Pictures shown = picturesShown(design);
+    Pictures both = earlierPictures(pair.frt);
+    both.insert(shown);
+    writePictures(pair.frt, both);
+    writeDesign(pair.frx, design);
+    if (both.size() != shown.size())
+        writePictures(pair.frt, shown);
+}
+
+void clearspool(const QString& frxPath)
+{
+    try {
+        const QString path = pairAt(frxPath).frx;
+        Template design = readDesign(path);
+        const auto removed = design.printerSetup.removeIf(
+            [](const auto& entry) { return entry.key().compare("ORIENTATION", Qt::CaseInsensitive) != 0; });
+        if (removed > 0 && QFileInfo(path).isWritable())
+            writeDesign(path, design);
+    } catch (const Error&) {
+        // Whoever prints the template next reports what is wrong with it.
+    }
+}
+
+} // namespace yp

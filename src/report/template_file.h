@@ -1,0 +1,19 @@
+#pragma once
+
+#include "report/template.h"
+
+// A template is a pair of files: the design in an .FRX, and its pictures in the .FRT of the same name.
+// A path may be given with or without ".frx", in any letter case.
+namespace yp {
+
+/// Throws an Error naming the file when either of the pair is missing, damaged or of another format.
+Template loadTemplate(const QString& frxPath);
+
+/// Writes the pair, so that it opens whenever the writing is cut short. Pictures that no object shows are left out.
+void saveTemplate(const Template& design, const QString& frxPath);
+
+/// Removes all of a template's stored printer setup but the orientation. A file that cannot be read or written is
+/// left as it is, without a word.
+void clearspool(const QString& frxPath);
+
+} // namespace yp

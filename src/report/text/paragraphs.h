@@ -1,0 +1,46 @@
+#pragma once
+
+#include "report/template.h"
+#include "report/typesetter.h"
+
+#include <span>
+#include <vector>
+
+// A text as shaped words, before its size is known. Widths are ems.
+namespace yp {
+
+/// Before each table column.
+inline constexpr double leastCellGap = 0.8;
+
+/// What lies between two places where a line may break.
+struct Piece {
+    const Word* word = nullptr;
+    const Word* space = nullptr; ///< After it; none after a hyphen.
+};
+
+using Pieces = std::span<const Piece>;
+
+/// Without the space after the last.
+double widthOf(Pieces pieces);
+
+struct Paragraph {
+    std::vector<Piece> pieces;
+    std::vector<std::vector<Piece>> cells; ///< Of a table row, those after the first.
+    const Word* bullet = nullptr;
+    double firstIndent = 0;
+    double laterIndent = 0;
+};
+
+struct ShapedText {
+    std::vector<Paragraph> paragraphs;
+    std::vector<double> cellWidths; ///< The widest cell of each table column.
+    const Word* ellipsis = nullptr;
+
+    /// The least room that the table columns take, with the gaps before them.
+    double tableWidth() const;
+};
+
+/// Blank lines before and after the text are dropped. A word wider than `widestWord` is split into letters.
+ShapedText shapeText(const QString& text, const TextStyle& style, double widestWord, Typesetter& typesetter);
+
+} // namespace yp

@@ -1,0 +1,174 @@
+#include "report/text/text_block.h"
+
+#include "base/text.h"
+#include "report/text/line_setter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace yp {
+namespace {
+
+constexpr double sizeStep = 0.25;
+
+// How far spreading may go, in ems.
+constexpr double widestExtraGap = 0.9;
+constexpr double widestExtraLeading = 0.14;
+
+double columnWidth(const TextBlock& block)
+{
+    const TextStyle& style = block.style;
+    return std::max((block.frame.width() - (style.columns - 1) * style.columnGap) / style.columns, 1.0);
+}
+
+/// Shapes the text so that no word or table row is wider than a column of `width` ems.
+ShapedText shapeWithin(const TextBlock& block, double width, Typesetter& typesetter)
+{
+    const double widestWord = width - std::max(block.style.hangingIndent, block.style.bullet.isEmpty() ? 0 : 1.5);
+    ShapedText shaped = shapeText(block.text, block.style, widestWord, typesetter);
+    if (!shaped.cellWidths.empty() && breakLines(shaped, block.style, width).tooWide)
+        return shapeText(QString(block.text).replace('\t', ' '), block.style, widestWord, typesetter);
+    return shaped;
+}
+
+bool fits(const ShapedText& shaped, const TextBlock& block, double size)
+{
+    const BrokenText broken = breakLines(shaped, block.style, columnWidth(block) / size);
+    return !broken.tooWide &&
+           lineCount(fillColumns(broken.lines, block.style, block.frame.height() / size)) == broken.lines.size();
+}
+
+/// Nothing when not even the smallest size fits.
+std::optional<double> fittingSize(const ShapedText& shaped, const TextBlock& block, double smallest)
+{
+    const double largest = std::max(block.style.size, block.style.growTo);
+    if (fits(shaped, block, largest))
+        return largest;
+    if (!fits(shaped, block, smallest))
+        return std::nullopt;
+    int fitting = 0;
+    int tooLarge = static_cast<int>(std::ceil((largest - smallest) / sizeStep));
+    while (tooLarge - fitting > 1) {
+        const int middle = (fitting + tooLarge) / 2;
+        (fits(shaped, block, smallest + middle * sizeStep) ? fitting : tooLarge) = middle;
+    }
+    return smallest + fitting * sizeStep;
+}
+
+/// The style with its paragraphs, and then its lines, moved apart toward filling `height`.
+TextStyle spreadOver(Lines lines, TextStyle style, double height)
+{
+    if (!style.spread || lines.size() < 2)
+        return style;
+    const auto gaps = std::ranges::count_if(lines.subspan(1), &Line::opensParagraph);
+    if (gaps > 0)
+        style.paragraphGap += std::min((height - heightOf(lines, style)) / static_cast<double>(gaps), widestExtraGap);
+    style.leading +=
+        std::min((height - heightOf(lines, style)) / static_cast<double>(lines.size() - 1), widestExtraLeading);
+    return style;
+}
+
+/// `area` is in ems.
+void setColumn(LineSetter& setter, Lines lines, const TextStyle& style, const QRectF& area, bool endsCut)
+{
+    double baseline = area.top() + lineAscent;
+    for (const Line& line : lines) {
+        if (&line != &lines.front()) {
+            const double advance = style.leading + (line.opensParagraph ? style.paragraphGap : 0);
+            if (line.opensParagraph && style.paragraphRules) {
+                const double between = baseline + (advance - 0.6) / 2;
+                setter.hairline({area.left(), between}, {area.right(), between});
+            }
+            baseline += advance;
+        }
+        if (endsCut && &line == &lines.back())
+            setter.setCutLine(line, area.left(), baseline);
+        else
+            setter.setLine(line, area.left(), baseline);
+    }
+}
+
+void setColumns(LineSetter& setter, const std::vector<Lines>& columns, const TextBlock& block, double size, bool cut)
+{
+    const double height = block.frame.height() / size;
+    const double width = columnWidth(block) / size;
+    const double gap = block.style.columnGap / size;
+
+    double tallest = 0;
+    for (const Lines column : columns)
+        tallest = std::max(tallest, heightOf(column, spreadOver(column, block.style, height)));
+    const double top = (height - tallest) * static_cast<int>(block.style.verticalAlign) / 2;
+
+    QRectF area(0, top, width, tallest);
+    for (const Lines& column : columns) {
+        if (block.style.columnRules && &column != &columns.front())
+            setter.hairline({area.left() - gap / 2, area.top()}, {area.left() - gap / 2, area.bottom()});
+        setColumn(setter, column, spreadOver(column, block.style, height), area, cut && &column == &columns.back());
+        area.translate(width + gap, 0);
+    }
+}
+
+} // namespace
+
+void setText(Page& page, const TextBlock& block, Typesetter& typesetter)
+{
+    if (isBlank(block.text))
+        return;
+    const TextStyle& style = block.style;
+    const double smallest = std::min(style.size, smallestTypeSize);
+    const ShapedText shaped = shapeWithin(block, columnWidth(block) / smallest, typesetter);
+    const std::optional<double> fitting = fittingSize(shaped, block, smallest);
+    const double size = fitting.value_or(smallest);
+
+    // Even a frame too low for it gets one line.
+    const double height = std::max(block.frame.height() / size, 1.0);
+    const BrokenText broken = breakLines(shaped, style, columnWidth(block) / size);
+    const std::vector<Lines> columns = (fitting ? balanceColumns : fillColumns)(broken.lines, style, height);
+
+    LineSetter setter(page, shaped, style, block.frame.topLeft(), size);
+    setColumns(setter, columns, block, size, lineCount(columns) < broken.lines.size());
+    setter.finish(block.objectId);
+}
+
+void setUpwardText(Page& page, const TextBlock& block, Typesetter& typesetter)
+{
+    Page level;
+    setText(level, block, typesetter);
+    const QPointF corner = block.frame.topLeft();
+    const QTransform turn = QTransform().translate(corner.x(), corner.y()).rotate(-90).translate(-corner.x(), -corner.y());
+    for (const Mark& mark : level.marks()) {
+        if (const auto* text = std::get_if<TextMark>(&mark))
+            page.add(TextMark{text->glyphs, text->placement * turn, text->color});
+    }
+    for (SetText set : level.texts()) {
+        set.extent = turn.mapRect(set.extent);
+        page.note(std::move(set));
+    }
+}
+
+double naturalWidth(const QString& text, const TextStyle& style, Typesetter& typesetter)
+{
+    const ShapedText shaped = shapeText(text, style, std::numeric_limits<double>::max(), typesetter);
+    return shaped.paragraphs.empty() ? 0 : widthOf(shaped.paragraphs.front().pieces) * style.size;
+}
+
+RunOn setRunningText(Page& page, const TextBlock& block, size_t firstLine, Typesetter& typesetter)
+{
+    const TextStyle& style = block.style;
+    const double width = block.frame.width() / style.size;
+    const ShapedText shaped = shapeWithin(block, width, typesetter);
+    const BrokenText broken = breakLines(shaped, style, width);
+    if (firstLine >= broken.lines.size())
+        return {};
+
+    const Lines rest = Lines(broken.lines).subspan(firstLine);
+    const Lines lines = rest.first(std::max<size_t>(linesFitting(rest, style, block.frame.height() / style.size), 1));
+    LineSetter setter(page, shaped, style, block.frame.topLeft(), style.size);
+    setColumn(setter, lines, style, {0, 0, width, 0}, false);
+    setter.finish(block.objectId);
+    return {heightOf(lines, style) * style.size,
+            lines.size() < rest.size() ? std::optional(firstLine + lines.size()) : std::nullopt};
+}
+
+} // namespace yp

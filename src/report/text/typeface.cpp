@@ -1,0 +1,61 @@
+#include "report/text/typeface.h"
+
+#include <QGlyphRun>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace yp {
+
+Typeface::Typeface(const QString& family, bool bold, bool italic, double tracking) : font_(family)
+{
+    font_.setPixelSize(shapingSize);
+    font_.setBold(bold);
+    font_.setItalic(italic);
+    font_.setHintingPreference(QFont::PreferNoHinting);
+    font_.setStyleHint(QFont::Serif, QFont::NoSubpixelAntialias);
+    // Any spacing at all turns ligatures off, which a search in the PDF file would not find.
+    font_.setLetterSpacing(QFont::AbsoluteSpacing, tracking == 0 ? 1.0 / 64 : tracking * shapingSize);
+}
+
+const Word& Typeface::word(const QString& text)
+{
+    const auto known = words_.find(text);
+    return known != words_.end() ? known->second : words_.emplace(text, shape(text)).first->second;
+}
+
+Word Typeface::shape(const QString& text)
+{
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+
+    QTextLayout layout(text, font_);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+
+    Word word{.text = text, .width = line.naturalTextWidth() / shapingSize};
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont* font = kept(run.rawFont());
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            const QPointF at = (positions[i] - QPointF(0, line.ascent())) / shapingSize;
+            word.glyphs.push_back({font, indexes[i], static_cast<float>(at.x()), static_cast<float>(at.y())});
+        }
+    }
+    return word;
+}
+
+const QRawFont* Typeface::kept(const QRawFont& font)
+{
+    const auto known = std::ranges::find(rawFonts_, font);
+    return known != rawFonts_.end() ? &*known : &rawFonts_.emplace_back(font);
+}
+
+} // namespace yp
