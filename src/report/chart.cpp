@@ -8,10 +8,9 @@
 namespace yp {
 namespace {
 
-constexpr std::array storedOrder{
-    &ChartColors::plotArea, &ChartColors::chartArea,   &ChartColors::birthdayBar, &ChartColors::birthdayBarBorder,
-    &ChartColors::marker,   &ChartColors::captionText, &ChartColors::captionFill, &ChartColors::bars,
-    &ChartColors::barBorder};
+constexpr std::array storedOrder{&ChartColors::plotArea,          &ChartColors::chartArea, &ChartColors::birthdayBar,
+                                 &ChartColors::birthdayBarBorder, &ChartColors::marker,    &ChartColors::captionText,
+                                 &ChartColors::captionFill,       &ChartColors::bars,      &ChartColors::barBorder};
 
 } // namespace
 

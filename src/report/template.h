@@ -29,13 +29,13 @@ struct TextStyle {
     QColor color = Qt::black;
     Align align = Align::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
-    double leading = 1.2;    ///< Ems from baseline to baseline.
-    double tracking = 0;     ///< Ems added between letters.
-    double paragraphGap = 0; ///< Ems added between paragraphs.
-    double hangingIndent = 0; ///< Ems by which a paragraph's later lines are indented.
-    QString bullet;           ///< Hangs before each paragraph.
-    bool boldFirstLine = false; ///< The first of several paragraphs is a heading, unless it is a sentence.
-    QString boldUpTo;           ///< A paragraph is bold up to this mark, when it holds it.
+    double leading = 1.2;        ///< Ems from baseline to baseline.
+    double tracking = 0;         ///< Ems added between letters.
+    double paragraphGap = 0;     ///< Ems added between paragraphs.
+    double hangingIndent = 0;    ///< Ems by which a paragraph's later lines are indented.
+    QString bullet;              ///< Hangs before each paragraph.
+    bool boldFirstLine = false;  ///< The first of several paragraphs is a heading, unless it is a sentence.
+    QString boldUpTo;            ///< A paragraph is bold up to this mark, when it holds it.
     bool paragraphRules = false; ///< Hairlines between paragraphs.
     bool spread = false;         ///< Paragraphs move a little apart to fill the frame.
     bool closeUp = false;        ///< Lines whose values are all missing are left out, and so are dangling separators.
@@ -78,7 +78,8 @@ struct ReportObject {
     Stroke stroke;
     QColor fill; ///< Invalid: none.
     double cornerRadius = 0;
-    QString outline; ///< A box's shape if it is no rectangle: an SVG path of M, L, H, V, C, Q and Z, fitted to the frame.
+    QString
+        outline; ///< A box's shape if it is no rectangle: an SVG path of M, L, H, V, C, Q and Z, fitted to the frame.
 
     QString picture; ///< A key of Template::pictures, never a file name. It is fitted into the frame undistorted.
 

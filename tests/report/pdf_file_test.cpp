@@ -1,7 +1,6 @@
-#include "report/pdf_file.h"
-
 #include "base/files.h"
 #include "report/designs.h"
+#include "report/pdf_file.h"
 #include "support/scratch_folder.h"
 #include "support/testing.h"
 
@@ -20,8 +19,8 @@ QString poppler(const QString& tool, const QStringList& arguments)
 
 Page samplePage()
 {
-    return laidOut(field("Zoë Muñoz finds the office on the first floor, and files five waffles there.",
-                         {72, 72, 150, 100}));
+    return laidOut(
+        field("Zoë Muñoz finds the office on the first floor, and files five waffles there.", {72, 72, 150, 100}));
 }
 
 TEST(PdfFile, HoldsSearchableTextInEmbeddedFontsBrokenAsOnThePage)

@@ -144,7 +144,8 @@ ShapedText shapeText(const QString& text, const TextStyle& style, double widestW
     for (const QStringView line : std::as_const(lines)) {
         if (style.closeUp && isBlank(line))
             continue;
-        const bool isHeading = style.boldFirstLine && shaped.paragraphs.empty() && lines.size() > 1 && !isSentence(line);
+        const bool isHeading =
+            style.boldFirstLine && shaped.paragraphs.empty() && lines.size() > 1 && !isSentence(line);
         const Paragraph& paragraph = shaped.paragraphs.emplace_back(shaper.paragraph(line, isHeading));
         shaped.cellWidths.resize(std::max(shaped.cellWidths.size(), paragraph.cells.size()));
         for (size_t cell = 0; cell < paragraph.cells.size(); ++cell)

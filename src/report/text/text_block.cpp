@@ -136,7 +136,8 @@ void setUpwardText(Page& page, const TextBlock& block, Typesetter& typesetter)
     Page level;
     setText(level, block, typesetter);
     const QPointF corner = block.frame.topLeft();
-    const QTransform turn = QTransform().translate(corner.x(), corner.y()).rotate(-90).translate(-corner.x(), -corner.y());
+    const QTransform turn =
+        QTransform().translate(corner.x(), corner.y()).rotate(-90).translate(-corner.x(), -corner.y());
     for (const Mark& mark : level.marks()) {
         if (const auto* text = std::get_if<TextMark>(&mark))
             page.add(TextMark{text->glyphs, text->placement * turn, text->color});
