@@ -16,7 +16,7 @@ enum class ColumnType { Text, Number, Logical, Date };
 
 /// A flag that is stored as "X" or an empty text.
 template <typename Record>
-struct Mark {
+struct MarkColumn {
     bool Record::*flag;
 };
 
@@ -24,7 +24,7 @@ struct Mark {
 template <typename Record>
 struct Field {
     const char* name;
-    std::variant<QString Record::*, int Record::*, bool Record::*, QDate Record::*, Mark<Record>> member;
+    std::variant<QString Record::*, int Record::*, bool Record::*, QDate Record::*, MarkColumn<Record>> member;
 
     ColumnType type() const
     {
@@ -50,7 +50,7 @@ private:
         return record.*place;
     }
 
-    static QVariant read(const Record& record, Mark<Record> mark)
+    static QVariant read(const Record& record, MarkColumn<Record> mark)
     {
         return record.*mark.flag ? QStringLiteral("X") : QString();
     }
@@ -61,7 +61,7 @@ private:
         record.*place = value.value<Value>();
     }
 
-    static void write(Record& record, Mark<Record> mark, const QVariant& value)
+    static void write(Record& record, MarkColumn<Record> mark, const QVariant& value)
     {
         record.*mark.flag = !value.toString().trimmed().isEmpty();
     }

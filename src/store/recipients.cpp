@@ -65,8 +65,8 @@ Fields<Recipient> Recipient::fields()
         {"h_phone", &Recipient::h_phone},
         {"fax", &Recipient::fax},
         {"lastprint", &Recipient::lastprint},
-        {"chosen", Mark<Recipient>{&Recipient::chosen}},
-        {"picked", Mark<Recipient>{&Recipient::picked}},
+        {"chosen", MarkColumn<Recipient>{&Recipient::chosen}},
+        {"picked", MarkColumn<Recipient>{&Recipient::picked}},
         {"temp_bdate", &Recipient::temp_bdate},
         {"comments", &Recipient::comments},
     };

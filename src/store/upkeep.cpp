@@ -58,11 +58,20 @@ void addMissingIndexes(Database& database, const TableDefinition& table)
 void bringSchemaUpToDate(Database& database)
 {
     database.transact([&] {
-        for (const TableDefinition& table : schema()) {
-            addMissingColumns(database, table);
-            addMissingIndexes(database, table);
-        }
+        for (const TableDefinition& table : schema())
+            bringTableUpToDate(database, table);
     });
+}
+
+void bringTableUpToDate(Database& database, const TableDefinition& table)
+{
+    addMissingColumns(database, table);
+    addMissingIndexes(database, table);
+}
+
+bool hasTable(const Database& database, const QString& table)
+{
+    return Query(database, "SELECT count(*) FROM pragma_table_info(?)", {table}).scalar() > 0;
 }
 
 void rebuildIndexes(Database& database, const TableDefinition& table)
@@ -77,7 +86,8 @@ bool isSoundDatabase(const QString& file, const QString& table)
 {
     try {
         const Database database(file, Database::Access::ReadWrite);
-        Query(database, "SELECT count(*) FROM " + quoted(knownTable(table).name)).scalar();
+        if (!hasTable(database, table))
+            return false;
         Query check(database, "PRAGMA quick_check(1)");
         return check.next() && check.text(0) == "ok";
     } catch (const Error& error) {

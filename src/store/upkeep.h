@@ -11,6 +11,11 @@ struct TableDefinition;
 /// changed. Writes nothing to one that is current.
 void bringSchemaUpToDate(Database& database);
 
+/// The same for one table.
+void bringTableUpToDate(Database& database, const TableDefinition& table);
+
+bool hasTable(const Database& database, const QString& table);
+
 void rebuildIndexes(Database& database, const TableDefinition& table);
 
 /// Whether a file is a whole, readable database that holds the table. Rolls back what a killed run left half done.

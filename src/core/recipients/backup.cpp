@@ -1,0 +1,113 @@
+#include "core/recipients/backup.h"
+
+#include "base/dates.h"
+#include "base/error.h"
+#include "base/text.h"
+#include "core/recipients/list_order.h"
+#include "store/delimited_text.h"
+
+#include <QFileInfo>
+
+namespace yp {
+namespace {
+
+Fields<Recipient> backedUpFields()
+{
+    return Recipient::fields().first(Recipient::fields().size() - 1); // `comments` comes last
+}
+
+Recipient recipientFrom(const DelimitedRecord& record, const QString& file)
+{
+    const auto refusal = [&](const QString& reason) {
+        return Error(QString("%1 is not a backup of the name list: line %2 %3. Nothing was restored.")
+                         .arg(file, QString::number(record.line), reason));
+    };
+    if (record.values.size() != backedUpFields().size())
+        throw refusal(QString("has %1 values, not %2").arg(record.values.size()).arg(backedUpFields().size()));
+
+    Recipient recipient;
+    qsizetype position = 0;
+    for (const Field<Recipient>& field : backedUpFields()) {
+        const QString text = record.text(position++);
+        if (field.type() != ColumnType::Date) {
+            field.set(recipient, text);
+            continue;
+        }
+        const QDate date = dateFromKey(text.trimmed());
+        if (!date.isValid() && !isBlank(text))
+            throw refusal(QString("has no date as value %1").arg(position));
+        field.set(recipient, date);
+    }
+    return recipient;
+}
+
+void readBackup(const QString& file, const std::function<void(const Recipient&)>& visit)
+{
+    DelimitedReader reader(file);
+    for (DelimitedRecord record; reader.next(record);)
+        visit(recipientFrom(record, file));
+}
+
+} // namespace
+
+void backup_cust(Store& store, const QString& file)
+{
+    DelimitedWriter writer;
+    store.cust.forEach(RecipientSet::All, nameListOrder(store.sysinfo.read()), [&](const Recipient& recipient) {
+        for (const Field<Recipient>& field : backedUpFields()) {
+            if (field.type() == ColumnType::Date)
+                writer.addDate(field.get(recipient).toDate());
+            else
+                writer.addText(field.get(recipient).toString());
+        }
+        writer.endRecord();
+    });
+    writeFile(file, writer.contents());
+}
+
+void restore_cust(Store& store, const QString& file)
+{
+    readBackup(file, [](const Recipient&) {}); // the whole file is checked before a row is touched
+    store.transact([&] {
+        store.cust.remove(RecipientSet::All);
+        readBackup(file, [&](const Recipient& recipient) {
+            if (!isBlank(recipient.rcpt_name))
+                store.cust.add(recipient);
+        });
+    });
+}
+
+void askAndBackUp(const Session& session, const QString& question)
+{
+    if (!session.prompts().confirm(question))
+        return;
+    backup_cust(session.store, session.folder.backupFile());
+    session.prompts().notice("Backup Complete.");
+}
+
+bool askAndRestore(const Session& session)
+{
+    Prompts& prompts = session.prompts();
+    const QString file = session.folder.backupFile();
+    if (!QFileInfo::exists(file)) {
+        prompts.inform("Backup.txt File is not Found in DBFS Folder.");
+        return false;
+    }
+    if (!prompts.confirm("CAUTION: Restoring replaces the name list with the most currently backed up list. "
+                         "The name list contains your client information.\n\n"
+                         "CLICK NO if you are not absolutely sure your name list backup is current."))
+        return false;
+
+    restore_cust(session.store, file);
+    prompts.notice("Data successfully restored.");
+    return true;
+}
+
+QString backupQuestion(const QString& directory, const QString& copied)
+{
+    return QString("Client name and birthdate information will be %1 to a file named Backup.txt, located in the %2 "
+                   "directory named DBFS. If you want to backup your name list now, click YES.\n\nContinue?")
+        .arg(copied, directory);
+}
+
+} // namespace yp

@@ -1,0 +1,90 @@
+#include "core/shell/upkeep.h"
+
+#include "base/error.h"
+#include "store/schema.h"
+#include "store/transfer.h"
+#include "store/upkeep.h"
+
+#include <QDir>
+
+namespace yp {
+namespace {
+
+QString checkedFolder(const Session& session, const QString& stored, const QString& own, const QString& prompt)
+{
+    QString folder = session.settings().multiuser ? own : stored;
+    if (!QFileInfo(resolvePath(folder)).isDir()) {
+        if (const QString chosen = session.prompts().chooseFolder(prompt); !chosen.isEmpty())
+            folder = chosen;
+    }
+    return asStoredFolder(folder);
+}
+
+} // namespace
+
+void checkStructure(Store& store)
+{
+    // An empty table made here would pass for sound at the next start, and replace the good copy in `autobackup`.
+    if (!hasTable(store.database, Recipient::table))
+        throw Error(QString("The name list in %1 is damaged.").arg(recipientsFileName));
+    bringSchemaUpToDate(store.database);
+}
+
+void takeOverWaitingRecipients(Store& store, const QString& home)
+{
+    const QString folder = pathIn(home, "ZQtemp");
+    const QString file = pathIn(folder, "cust.dbf");
+    if (!QFileInfo::exists(file))
+        return;
+
+    const DbfTable waiting = readDbf(file);
+    store.transact([&] {
+        for (const DbfRow& row : waiting.rows) {
+            if (row.deleted)
+                continue;
+            Recipient recipient;
+            copyFields(waiting, row, recipient);
+            // The first address line has since become the e-mail address.
+            recipient.addr3 = std::exchange(recipient.addr2, std::exchange(recipient.addr1, {}));
+            store.cust.add(recipient);
+        }
+    });
+
+    removeFile(file); // first, so that the rows cannot come in twice
+    for (const QString& name : listFiles(folder))
+        removeFile(pathIn(folder, name));
+    QDir().rmdir(folder);
+}
+
+void checkFolders(const Session& session)
+{
+    const Settings stored = session.settings();
+    const QString datapath = checkedFolder(session, stored.datapath, session.folder.dbfs(), "Select Data directory:");
+    const QString rptpath = checkedFolder(session, stored.rptpath, session.folder.rpts(), "Select Reports directory:");
+    if (datapath == stored.datapath && rptpath == stored.rptpath)
+        return;
+    session.store.sysinfo.change([&](Settings& settings) {
+        settings.datapath = datapath;
+        settings.rptpath = rptpath;
+    });
+}
+
+void reindex(Store& store, const Progress& progress)
+{
+    QStringList names;
+    for (const Category& category : store.dbfs.all())
+        names << category.dbfname.trimmed();
+    names.removeIf([](const QString& name) { return findTable(name) == nullptr; });
+    names.removeAll("Cust");
+    names.sort();
+
+    store.transact([&] {
+        for (const QString& name : names << "Cust") {
+            progress("Indexing " + name);
+            rebuildIndexes(store.database, knownTable(name));
+        }
+        rebuildIndexes(store.database, knownTable(ChartSettings::table));
+    });
+}
+
+} // namespace yp

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/session.h"
+#include "core/shell/progress.h"
+
+// What keeps the open data usable from one version and one run to the next.
+namespace yp {
+
+/// Adds the tables, columns and indexes that older data lacks. Refuses recipients that have lost their table, which
+/// is for the repair to mend.
+void checkStructure(Store& store);
+
+/// Appends the recipients that an earlier version left waiting in `ZQtemp` under `home`, and then removes that folder.
+void takeOverWaitingRecipients(Store& store, const QString& home);
+
+/// Brings `datapath` and `rptpath` up to date, asking for a folder that does not exist.
+void checkFolders(const Session& session);
+
+/// Rebuilds the indexes of every catalogued table.
+void reindex(Store& store, const Progress& progress);
+
+} // namespace yp
