@@ -5,9 +5,39 @@
 
 #include <QStringList>
 
+#include <vector>
+
+// What a field's text may hold. Values print as they are: they are never searched for names or marks.
+//
+//   {name}         a named value
+//   {name:2}       its second line; {name:2-4} and {name:2-} give several
+//   {name|join}    its lines run together
+//   {name|dash}    a hyphen between two parts set as a dash, provided there is only one
+//
+// A line may begin with a print condition, "[pstone !year] ", and then with one of these marks:
+//
+//   "# "    a heading. It is left out when the lines under it all are.
+//   "> "    a lead paragraph, larger and bold
+//   "** "   the value's first line is bold
+//   "*: "   each of the value's lines is bold up to the character after the asterisk
 namespace yp {
 
-/// The text that a label or field prints, its lines joined by line feeds. Values are never searched for names.
+/// One paragraph of a text that is ready to be set.
+struct Passage {
+    enum class Role { Text, Heading, Lead };
+
+    QString text;
+    Role role = Role::Text;
+    qsizetype boldLength = 0;
+    bool opensSection = false; ///< It is a heading, or follows one that is blank.
+};
+
+using Passages = std::vector<Passage>;
+
+/// What a label or field prints, without blank lines at either end.
+Passages passagesOf(const ReportObject& object, const PageValues& values);
+
+/// The same as one text, joined by line feeds.
 QString printedText(const ReportObject& object, const PageValues& values);
 
 /// The names of the values in a field's text, in lower case.

@@ -17,7 +17,7 @@ constexpr double tolerance = 0.01;
 TextBlock textBlockOf(const ReportObject& object, const QRectF& frame, const PageValues& values)
 {
     const double padding = object.padding;
-    return {printedText(object, values), object.style, frame.adjusted(padding, padding, -padding, -padding), object.id};
+    return {passagesOf(object, values), object.style, frame.adjusted(padding, padding, -padding, -padding), object.id};
 }
 
 void drawPicture(Page& page, const QImage& image, const QRectF& frame)

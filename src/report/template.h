@@ -17,6 +17,23 @@ inline constexpr double smallestTypeSize = 7;
 enum class Align { Left, Center, Right, Justify };
 enum class VerticalAlign { Top, Middle, Bottom };
 
+/// How the headings inside a field are set. They shrink and grow with its text.
+struct HeadingStyle {
+    enum class Rule { None, Above, Below, Beside, Band };
+
+    QString font;       ///< Empty: that of the text.
+    double scale = 1.2; ///< Ems.
+    bool bold = true;
+    bool italic = false;
+    bool capitals = false;
+    double tracking = 0;
+    QColor color; ///< Invalid: that of the text.
+    Align align = Align::Left;
+    Rule rule = Rule::None; ///< A band is a pale tint of the heading's colour behind it.
+
+    bool operator==(const HeadingStyle&) const = default;
+};
+
 /// How a label or field is set. Each line of its text is a paragraph; tabs make it a table row, whose first cell
 /// stands left and whose other cells stand right.
 struct TextStyle {
@@ -34,7 +51,7 @@ struct TextStyle {
     double paragraphGap = 0;     ///< Ems added between paragraphs.
     double hangingIndent = 0;    ///< Ems by which a paragraph's later lines are indented.
     QString bullet;              ///< Hangs before each paragraph.
-    bool boldFirstLine = false;  ///< The first of several paragraphs is a heading, unless it is a sentence.
+    bool boldFirstLine = false;  ///< The first of several paragraphs is bold, unless it is a sentence.
     QString boldUpTo;            ///< A paragraph is bold up to this mark, when it holds it.
     bool paragraphRules = false; ///< Hairlines between paragraphs.
     bool spread = false;         ///< Paragraphs move a little apart to fill the frame.
@@ -42,6 +59,7 @@ struct TextStyle {
     int columns = 1;
     double columnGap = 12;
     bool columnRules = false;
+    HeadingStyle heading;
 
     bool operator==(const TextStyle&) const = default;
 };
@@ -68,8 +86,7 @@ struct ReportObject {
     /// Names of flags, separated by blanks, that must all be true; "!" before a name negates it. Empty prints always.
     QString printWhen;
 
-    /// A label's text prints as it stands. In a field's, {name} stands for a named value, {name:2} for its second
-    /// line, and {name:2-4} and {name:2-} for several of its lines.
+    /// A label's text prints as it stands. In a field's, {name} stands for a named value; see field_text.h for more.
     QString text;
     TextStyle style;
     double padding = 0;  ///< Between the frame and the text.

@@ -35,6 +35,15 @@ void styleMembers(Members& member, Style& style)
     member("columns", style.columns, 1, 20);
     member("columnGap", style.columnGap, 0, longest);
     member("columnRules", style.columnRules);
+    member("headingFont", style.heading.font);
+    member("headingScale", style.heading.scale, 1, 10);
+    member("headingBold", style.heading.bold);
+    member("headingItalic", style.heading.italic);
+    member("headingCapitals", style.heading.capitals);
+    member("headingTracking", style.heading.tracking, -0.2, 5);
+    member("headingColor", style.heading.color);
+    member("headingAlign", style.heading.align, {"left", "center", "right"});
+    member("headingRule", style.heading.rule, {"none", "above", "below", "beside", "band"});
 }
 
 template <typename Members, typename Object>

@@ -87,7 +87,7 @@ private:
             grid.moveTo(plot_.left(), y);
             grid.lineTo(plot_.right(), y);
             const QRectF place(frame_.left(), y - style.size / 2, plot_.left() - frame_.left() - 3, style.size);
-            setText(page_, {axisLabel(step), style, place, objectId_}, typesetter_);
+            setText(page_, {{{axisLabel(step)}}, style, place, objectId_}, typesetter_);
         }
         addShape(grid, {}, QColor(185, 185, 185), 0.3);
     }
@@ -126,7 +126,7 @@ private:
         const double left = std::max(std::min(wanted, frame_.right() - margin - width), frame_.left() + margin);
         const QRectF place(left, frame_.top() + margin, width, captionHeight_);
         addShape(box(place), chart_.colors.captionFill);
-        setText(page_, {chart_.caption + '\n' + chart_.valueLabel, style, place.adjusted(5, 1, -5, -1), objectId_},
+        setText(page_, {{{chart_.caption}, {chart_.valueLabel}}, style, place.adjusted(5, 1, -5, -1), objectId_},
                 typesetter_);
     }
 
@@ -153,7 +153,7 @@ private:
             style.align = Align::Right;
             const QPointF corner(middleOf(bar) - style.size * 0.45, plot_.bottom() + 4 + yearWidth_);
             setUpwardText(page_,
-                          {QString::number(chart_.bars[bar].date.year()), style,
+                          {{{QString::number(chart_.bars[bar].date.year())}}, style,
                            QRectF(corner, QSizeF(yearWidth_ + 1, style.size)), objectId_},
                           typesetter_);
         }

@@ -9,6 +9,13 @@ namespace {
 constexpr double widestExtraSpace = 0.6;
 constexpr double widestExtraCellGap = 1.5;
 constexpr double hairlineWidth = 0.35;
+constexpr double bandIndent = 0.5;
+
+QColor paleTint(const QColor& color)
+{
+    const auto pale = [](int channel) { return 255 - (255 - channel) / 8; };
+    return {pale(color.red()), pale(color.green()), pale(color.blue())};
+}
 
 /// The widest first cell of a table.
 double widestStub(const ShapedText& text)
@@ -38,29 +45,37 @@ LineSetter::LineSetter(Page& page, const ShapedText& text, const TextStyle& styl
 {
 }
 
-void LineSetter::setLine(const Line& line, double left, double baseline)
+void LineSetter::setLine(const Line& line, QPointF topLeft)
 {
+    const Paragraph& paragraph = *line.paragraph;
+    takeUp(paragraph);
     if (!set_.text.isEmpty())
         set_.text += '\n';
-    const bool isTableRow = !line.paragraph->cells.empty();
-    if (!line.pieces.empty()) {
-        const double slack = line.room - widthOf(line.pieces) + std::max(style_.tracking, 0.0);
-        if (!isTableRow && style_.align == Align::Center)
-            left += slack / 2;
-        else if (!isTableRow && style_.align == Align::Right)
-            left += slack;
-        if (line.opensParagraph && line.paragraph->bullet) {
-            setWord(*line.paragraph->bullet, {left, baseline});
-            set_.text += ' ';
-        }
-        setPieces(line.pieces, {left + line.indent, baseline},
-                  style_.align == Align::Justify ? extraSpaceFor(line, slack) : 0);
+
+    const bool isTableRow = !paragraph.cells.empty();
+    const double tracking = paragraph.isHeading() ? style_.heading.tracking : style_.tracking;
+    const double slack = line.room - widthOf(line.pieces) + std::max(tracking, 0.0);
+    QPointF at = topLeft + QPointF(0, line.padding + lineAscent * scale_);
+    if (!isTableRow && paragraph.align == Align::Center)
+        at.rx() += slack / 2 * scale_;
+    else if (!isTableRow && paragraph.align == Align::Right)
+        at.rx() += slack * scale_;
+    else if (paragraph.isHeading() && style_.heading.rule == HeadingStyle::Rule::Band)
+        at.rx() += std::clamp(slack * scale_, 0.0, bandIndent);
+
+    if (paragraph.isHeading())
+        decorateHeading(line, {topLeft, QSizeF(line.room * scale_, line.height())}, at.x());
+    if (line.opensParagraph && paragraph.bullet) {
+        setWord(*paragraph.bullet, at);
+        set_.text += ' ';
     }
+    const bool justifies = paragraph.align == Align::Justify && !line.pieces.empty();
+    setPieces(line.pieces, at + QPointF(line.indent, 0), justifies ? extraSpaceFor(line, slack) : 0);
     if (isTableRow && line.opensParagraph)
-        setCells(line, left + line.indent + line.room + text_.tableWidth(), baseline);
+        setCells(line, topLeft.x() + line.indent + line.room + text_.tableWidth(), at.y());
 }
 
-void LineSetter::setCutLine(const Line& line, double left, double baseline)
+void LineSetter::setCutLine(const Line& line, QPointF topLeft)
 {
     std::vector<Piece> pieces(line.pieces.begin(), line.pieces.end());
     while (!pieces.empty() && widthOf(pieces) + text_.ellipsis->width > line.room)
@@ -72,14 +87,14 @@ void LineSetter::setCutLine(const Line& line, double left, double baseline)
     Line cut = line;
     cut.pieces = pieces;
     cut.closesParagraph = true;
-    setLine(cut, left, baseline);
+    setLine(cut, topLeft);
     set_.cut = true;
 }
 
 void LineSetter::hairline(QPointF from, QPointF to)
 {
-    hairlines_.moveTo(corner_ + from * set_.size);
-    hairlines_.lineTo(corner_ + to * set_.size);
+    hairlines_.moveTo(onPage(from));
+    hairlines_.lineTo(onPage(to));
 }
 
 void LineSetter::finish(int objectId)
@@ -88,8 +103,41 @@ void LineSetter::finish(int objectId)
     if (!hairlines_.isEmpty())
         page_.add(ShapeMark{hairlines_, QPen(QColor(150, 150, 150), hairlineWidth, Qt::SolidLine, Qt::FlatCap)});
     set_.objectId = objectId;
-    set_.extent = {corner_ + set_.extent.topLeft() * set_.size, set_.extent.size() * set_.size};
+    set_.extent = {onPage(set_.extent.topLeft()), set_.extent.size() * set_.size};
     page_.note(std::move(set_));
+}
+
+void LineSetter::takeUp(const Paragraph& paragraph)
+{
+    const QColor color = paragraph.isHeading() && style_.heading.color.isValid() ? style_.heading.color : style_.color;
+    if (paragraph.scale != scale_ || color != color_)
+        flushGlyphs();
+    scale_ = paragraph.scale;
+    color_ = color;
+}
+
+void LineSetter::decorateHeading(const Line& line, const QRectF& area, double textLeft)
+{
+    using Rule = HeadingStyle::Rule;
+    const Rule rule = style_.heading.rule;
+    QPainterPath path;
+    const auto bar = [&](double left, double right, double top, double points) {
+        if (right > left)
+            path.addRect({onPage({left, top}), QSizeF((right - left) * set_.size, points)});
+    };
+    if (rule == Rule::Above && line.opensParagraph) {
+        bar(area.left(), area.right(), area.top() - 0.1, 1);
+    } else if (rule == Rule::Below && line.closesParagraph) {
+        bar(area.left(), area.right(), area.bottom(), 0.6);
+    } else if (rule == Rule::Beside) {
+        bar(area.left(), textLeft - 0.6, area.center().y(), 0.5);
+        bar(textLeft + widthOf(line.pieces) * scale_ + 0.6, area.right(), area.center().y(), 0.5);
+    } else if (rule == Rule::Band) {
+        const double top = area.top() - (line.opensParagraph ? 0 : line.gapBefore);
+        bar(area.left(), area.right(), top, (area.bottom() - top) * set_.size);
+    }
+    if (!path.isEmpty())
+        page_.add(ShapeMark{.path = path, .brush = rule == Rule::Band ? paleTint(color_) : color_});
 }
 
 void LineSetter::setCells(const Line& line, double right, double baseline)
@@ -113,14 +161,14 @@ void LineSetter::setPieces(Pieces pieces, QPointF at, double extraSpace)
     const double start = at.x();
     for (const Piece& piece : pieces) {
         setWord(*piece.word, at);
-        at.rx() += piece.word->width;
+        at.rx() += piece.word->width * scale_;
         if (piece.space && &piece != &pieces.back()) {
             setWord(*piece.space, at);
-            at.rx() += piece.space->width + extraSpace;
+            at.rx() += (piece.space->width + extraSpace) * scale_;
         }
     }
     if (!pieces.empty())
-        set_.extent |= QRectF(start, at.y() - lineAscent, at.x() - start - std::max(style_.tracking, 0.0), 1);
+        set_.extent |= QRectF(start, at.y() - lineAscent * scale_, at.x() - start - std::max(style_.tracking, 0.0), scale_);
 }
 
 void LineSetter::setWord(const Word& word, QPointF at)
@@ -132,7 +180,7 @@ void LineSetter::setWord(const Word& word, QPointF at)
             font_ = glyph.font;
         }
         indexes_.append(glyph.index);
-        positions_.append({(at.x() + glyph.x) * shapingSize, (at.y() + glyph.y) * shapingSize});
+        positions_.append({(at.x() / scale_ + glyph.x) * shapingSize, (at.y() / scale_ + glyph.y) * shapingSize});
     }
 }
 
@@ -144,8 +192,8 @@ void LineSetter::flushGlyphs()
     run.setRawFont(*font_);
     run.setGlyphIndexes(std::exchange(indexes_, {}));
     run.setPositions(std::exchange(positions_, {}));
-    const double scale = set_.size / shapingSize;
-    page_.add(TextMark{run, QTransform(scale, 0, 0, scale, corner_.x(), corner_.y()), style_.color});
+    const double scale = set_.size * scale_ / shapingSize;
+    page_.add(TextMark{run, QTransform(scale, 0, 0, scale, corner_.x(), corner_.y()), color_});
 }
 
 } // namespace yp

@@ -10,10 +10,10 @@ class LineSetter {
 public:
     LineSetter(Page& page, const ShapedText& text, const TextStyle& style, QPointF corner, double size);
 
-    void setLine(const Line& line, double left, double baseline);
+    void setLine(const Line& line, QPointF topLeft);
 
     /// Sets as much of the line as leaves room for an ellipsis, and the ellipsis.
-    void setCutLine(const Line& line, double left, double baseline);
+    void setCutLine(const Line& line, QPointF topLeft);
 
     void hairline(QPointF from, QPointF to);
 
@@ -21,6 +21,9 @@ public:
     void finish(int objectId);
 
 private:
+    void takeUp(const Paragraph& paragraph);
+    void decorateHeading(const Line& line, const QRectF& area, double textLeft);
+    QPointF onPage(QPointF at) const { return corner_ + at * set_.size; }
     void setCells(const Line& line, double right, double baseline);
     void setPieces(Pieces pieces, QPointF at, double extraSpace = 0);
     void setWord(const Word& word, QPointF at);
@@ -32,6 +35,8 @@ private:
     QPointF corner_;
     SetText set_;
 
+    double scale_ = 1;
+    QColor color_;
     const QRawFont* font_ = nullptr;
     QList<quint32> indexes_;
     QList<QPointF> positions_;

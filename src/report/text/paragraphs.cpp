@@ -1,7 +1,5 @@
 #include "report/text/paragraphs.h"
 
-#include "base/text.h"
-
 #include <QTextBoundaryFinder>
 
 #include <numeric>
@@ -10,7 +8,7 @@ namespace yp {
 namespace {
 
 constexpr double bulletGap = 0.4;
-constexpr qsizetype longestLeadIn = 48;
+constexpr double leadScale = 1.3;
 
 /// The no-break space binds; control characters have no glyph and count as blanks.
 bool separatesWords(QChar c)
@@ -30,12 +28,6 @@ qsizetype pieceEnd(QStringView text, qsizetype start)
     return end;
 }
 
-bool isSentence(QStringView line)
-{
-    line = line.trimmed();
-    return !line.isEmpty() && QStringView(u".!?”\"’").contains(line.back());
-}
-
 class Shaper {
 public:
     Shaper(const TextStyle& style, double widestWord, Typesetter& typesetter)
@@ -43,22 +35,13 @@ public:
     {
     }
 
-    Paragraph paragraph(QStringView line, bool isHeading)
+    Paragraph paragraph(const Passage& passage)
     {
-        Typeface& face = isHeading ? typeface(true) : plain_;
-        const QList<QStringView> cells = line.split('\t');
-        Paragraph paragraph{.laterIndent = style_.hangingIndent};
-        const qsizetype leadIn = leadInLength(cells.first());
-        if (leadIn > 0)
-            append(paragraph.pieces, cells.first().first(leadIn), typeface(true));
-        append(paragraph.pieces, cells.first().sliced(leadIn), face);
-        for (const QStringView cell : cells.sliced(1))
-            append(paragraph.cells.emplace_back(), cell, face);
-
-        if (!style_.bullet.isEmpty() && !isHeading && !paragraph.pieces.empty()) {
-            paragraph.bullet = &plain_.word(style_.bullet);
-            paragraph.firstIndent = paragraph.laterIndent = paragraph.bullet->width + bulletGap;
-        }
+        Paragraph paragraph{.role = passage.role, .opensSection = passage.opensSection, .align = style_.align};
+        if (passage.role == Passage::Role::Text)
+            shapeBody(paragraph, passage);
+        else
+            shapeDisplay(paragraph, passage);
         return paragraph;
     }
 
@@ -67,12 +50,38 @@ public:
 private:
     Typeface& typeface(bool bold) { return typesetter_.typeface(style_.font, bold, style_.italic, style_.tracking); }
 
-    qsizetype leadInLength(QStringView line) const
+    void shapeBody(Paragraph& paragraph, const Passage& passage)
     {
-        if (style_.boldUpTo.isEmpty())
-            return 0;
-        const qsizetype mark = line.indexOf(style_.boldUpTo + ' ');
-        return mark < 0 || mark > longestLeadIn ? 0 : mark + style_.boldUpTo.size();
+        const QString text = style_.capitals ? passage.text.toUpper() : passage.text;
+        const QList<QStringView> cells = QStringView(text).split('\t');
+        const qsizetype bold = std::min(passage.boldLength, cells.first().size());
+        if (bold > 0)
+            append(paragraph.pieces, cells.first().first(bold), typeface(true));
+        append(paragraph.pieces, cells.first().sliced(bold), plain_);
+        for (const QStringView cell : cells.sliced(1))
+            append(paragraph.cells.emplace_back(), cell, passage.boldLength > bold ? typeface(true) : plain_);
+
+        paragraph.laterIndent = style_.hangingIndent;
+        if (!style_.bullet.isEmpty() && passage.boldLength == 0 && cells.size() == 1 && !paragraph.pieces.empty()) {
+            paragraph.bullet = &plain_.word(style_.bullet);
+            paragraph.firstIndent = paragraph.laterIndent = paragraph.bullet->width + bulletGap;
+        }
+    }
+
+    void shapeDisplay(Paragraph& paragraph, const Passage& passage)
+    {
+        const HeadingStyle& heading = style_.heading;
+        const QString font = heading.font.isEmpty() ? style_.font : heading.font;
+        if (paragraph.isHeading()) {
+            paragraph.scale = heading.scale;
+            paragraph.align = heading.align;
+            append(paragraph.pieces, heading.capitals ? passage.text.toUpper() : passage.text,
+                   typesetter_.typeface(font, heading.bold, heading.italic, heading.tracking));
+        } else {
+            paragraph.scale = leadScale;
+            paragraph.align = style_.align == Align::Justify ? heading.align : style_.align;
+            append(paragraph.pieces, passage.text, typeface(true));
+        }
     }
 
     void append(std::vector<Piece>& pieces, QStringView text, Typeface& face) const
@@ -130,23 +139,12 @@ double ShapedText::tableWidth() const
     return std::accumulate(cellWidths.begin(), cellWidths.end(), leastCellGap * static_cast<double>(cellWidths.size()));
 }
 
-ShapedText shapeText(const QString& text, const TextStyle& style, double widestWord, Typesetter& typesetter)
+ShapedText shapeText(const Passages& text, const TextStyle& style, double widestWord, Typesetter& typesetter)
 {
-    const QString cased = style.capitals ? text.toUpper() : text;
-    QList<QStringView> lines = QStringView(cased).split('\n');
-    while (!lines.isEmpty() && isBlank(lines.last()))
-        lines.removeLast();
-    while (!lines.isEmpty() && isBlank(lines.first()))
-        lines.removeFirst();
-
     Shaper shaper(style, widestWord, typesetter);
     ShapedText shaped{.ellipsis = &shaper.ellipsis()};
-    for (const QStringView line : std::as_const(lines)) {
-        if (style.closeUp && isBlank(line))
-            continue;
-        const bool isHeading =
-            style.boldFirstLine && shaped.paragraphs.empty() && lines.size() > 1 && !isSentence(line);
-        const Paragraph& paragraph = shaped.paragraphs.emplace_back(shaper.paragraph(line, isHeading));
+    for (const Passage& passage : text) {
+        const Paragraph& paragraph = shaped.paragraphs.emplace_back(shaper.paragraph(passage));
         shaped.cellWidths.resize(std::max(shaped.cellWidths.size(), paragraph.cells.size()));
         for (size_t cell = 0; cell < paragraph.cells.size(); ++cell)
             shaped.cellWidths[cell] = std::max(shaped.cellWidths[cell], widthOf(paragraph.cells[cell]));

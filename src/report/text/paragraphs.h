@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/template.h"
+#include "report/field_text.h"
 #include "report/typesetter.h"
 
 #include <span>
@@ -29,6 +29,12 @@ struct Paragraph {
     const Word* bullet = nullptr;
     double firstIndent = 0;
     double laterIndent = 0;
+    Passage::Role role = Passage::Role::Text;
+    bool opensSection = false;
+    double scale = 1; ///< Its own em, in which its widths are measured, as a multiple of the text's.
+    Align align = Align::Left;
+
+    bool isHeading() const { return role == Passage::Role::Heading; }
 };
 
 struct ShapedText {
@@ -40,7 +46,7 @@ struct ShapedText {
     double tableWidth() const;
 };
 
-/// Blank lines before and after the text are dropped. A word wider than `widestWord` is split into letters.
-ShapedText shapeText(const QString& text, const TextStyle& style, double widestWord, Typesetter& typesetter);
+/// A word wider than `widestWord` is split into letters.
+ShapedText shapeText(const Passages& text, const TextStyle& style, double widestWord, Typesetter& typesetter);
 
 } // namespace yp

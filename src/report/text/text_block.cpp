@@ -1,6 +1,5 @@
 #include "report/text/text_block.h"
 
-#include "base/text.h"
 #include "report/text/line_setter.h"
 
 #include <algorithm>
@@ -11,10 +10,6 @@ namespace yp {
 namespace {
 
 constexpr double sizeStep = 0.25;
-
-// How far spreading may go, in ems.
-constexpr double widestExtraGap = 0.9;
-constexpr double widestExtraLeading = 0.14;
 
 double columnWidth(const TextBlock& block)
 {
@@ -27,9 +22,12 @@ ShapedText shapeWithin(const TextBlock& block, double width, Typesetter& typeset
 {
     const double widestWord = width - std::max(block.style.hangingIndent, block.style.bullet.isEmpty() ? 0 : 1.5);
     ShapedText shaped = shapeText(block.text, block.style, widestWord, typesetter);
-    if (!shaped.cellWidths.empty() && breakLines(shaped, block.style, width).tooWide)
-        return shapeText(QString(block.text).replace('\t', ' '), block.style, widestWord, typesetter);
-    return shaped;
+    if (shaped.cellWidths.empty() || !breakLines(shaped, block.style, width).tooWide)
+        return shaped;
+    Passages untabbed = block.text;
+    for (Passage& passage : untabbed)
+        passage.text.replace('\t', ' ');
+    return shapeText(untabbed, block.style, widestWord, typesetter);
 }
 
 bool fits(const ShapedText& shaped, const TextBlock& block, double size)
@@ -56,55 +54,44 @@ std::optional<double> fittingSize(const ShapedText& shaped, const TextBlock& blo
     return smallest + fitting * sizeStep;
 }
 
-/// The style with its paragraphs, and then its lines, moved apart toward filling `height`.
-TextStyle spreadOver(Lines lines, TextStyle style, double height)
-{
-    if (!style.spread || lines.size() < 2)
-        return style;
-    const auto gaps = std::ranges::count_if(lines.subspan(1), &Line::opensParagraph);
-    if (gaps > 0)
-        style.paragraphGap += std::min((height - heightOf(lines, style)) / static_cast<double>(gaps), widestExtraGap);
-    style.leading +=
-        std::min((height - heightOf(lines, style)) / static_cast<double>(lines.size() - 1), widestExtraLeading);
-    return style;
-}
-
 /// `area` is in ems.
 void setColumn(LineSetter& setter, Lines lines, const TextStyle& style, const QRectF& area, bool endsCut)
 {
-    double baseline = area.top() + lineAscent;
-    for (const Line& line : lines) {
-        if (&line != &lines.front()) {
-            const double advance = style.leading + (line.opensParagraph ? style.paragraphGap : 0);
-            if (line.opensParagraph && style.paragraphRules) {
-                const double between = baseline + (advance - 0.6) / 2;
+    double top = area.top();
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const Line& line = lines[index];
+        if (index > 0) {
+            top += line.gapBefore;
+            const bool ruled = style.paragraphRules && line.opensParagraph && !line.paragraph->opensSection &&
+                               !lines[index - 1].paragraph->isHeading();
+            if (const double between = top - line.gapBefore / 2 - 0.03; ruled)
                 setter.hairline({area.left(), between}, {area.right(), between});
-            }
-            baseline += advance;
         }
-        if (endsCut && &line == &lines.back())
-            setter.setCutLine(line, area.left(), baseline);
+        if (endsCut && index + 1 == lines.size())
+            setter.setCutLine(line, {area.left(), top});
         else
-            setter.setLine(line, area.left(), baseline);
+            setter.setLine(line, {area.left(), top});
+        top += line.height();
     }
 }
 
 void setColumns(LineSetter& setter, const std::vector<Lines>& columns, const TextBlock& block, double size, bool cut)
 {
+    const TextStyle& style = block.style;
     const double height = block.frame.height() / size;
     const double width = columnWidth(block) / size;
-    const double gap = block.style.columnGap / size;
+    const double gap = style.columnGap / size;
 
+    std::vector<std::vector<Line>> spread;
     double tallest = 0;
     for (const Lines column : columns)
-        tallest = std::max(tallest, heightOf(column, spreadOver(column, block.style, height)));
-    const double top = (height - tallest) * static_cast<int>(block.style.verticalAlign) / 2;
+        tallest = std::max(tallest, heightOf(spread.emplace_back(spreadOver(column, style.spread ? height : 0))));
 
-    QRectF area(0, top, width, tallest);
-    for (const Lines& column : columns) {
-        if (block.style.columnRules && &column != &columns.front())
+    QRectF area(0, (height - tallest) * static_cast<int>(style.verticalAlign) / 2, width, tallest);
+    for (const std::vector<Line>& column : spread) {
+        if (style.columnRules && &column != &spread.front())
             setter.hairline({area.left() - gap / 2, area.top()}, {area.left() - gap / 2, area.bottom()});
-        setColumn(setter, column, spreadOver(column, block.style, height), area, cut && &column == &columns.back());
+        setColumn(setter, column, style, area, cut && &column == &spread.back());
         area.translate(width + gap, 0);
     }
 }
@@ -113,7 +100,7 @@ void setColumns(LineSetter& setter, const std::vector<Lines>& columns, const Tex
 
 void setText(Page& page, const TextBlock& block, Typesetter& typesetter)
 {
-    if (isBlank(block.text))
+    if (block.text.empty())
         return;
     const TextStyle& style = block.style;
     const double smallest = std::min(style.size, smallestTypeSize);
@@ -121,9 +108,9 @@ void setText(Page& page, const TextBlock& block, Typesetter& typesetter)
     const std::optional<double> fitting = fittingSize(shaped, block, smallest);
     const double size = fitting.value_or(smallest);
 
-    // Even a frame too low for it gets one line.
-    const double height = std::max(block.frame.height() / size, 1.0);
     const BrokenText broken = breakLines(shaped, style, columnWidth(block) / size);
+    // Even a frame too low for it gets one line.
+    const double height = std::max(block.frame.height() / size, broken.lines.front().height());
     const std::vector<Lines> columns = (fitting ? balanceColumns : fillColumns)(broken.lines, style, height);
 
     LineSetter setter(page, shaped, style, block.frame.topLeft(), size);
@@ -150,7 +137,7 @@ void setUpwardText(Page& page, const TextBlock& block, Typesetter& typesetter)
 
 double naturalWidth(const QString& text, const TextStyle& style, Typesetter& typesetter)
 {
-    const ShapedText shaped = shapeText(text, style, std::numeric_limits<double>::max(), typesetter);
+    const ShapedText shaped = shapeText({{text}}, style, std::numeric_limits<double>::max(), typesetter);
     return shaped.paragraphs.empty() ? 0 : widthOf(shaped.paragraphs.front().pieces) * style.size;
 }
 
@@ -164,11 +151,11 @@ RunOn setRunningText(Page& page, const TextBlock& block, size_t firstLine, Types
         return {};
 
     const Lines rest = Lines(broken.lines).subspan(firstLine);
-    const Lines lines = rest.first(std::max<size_t>(linesFitting(rest, style, block.frame.height() / style.size), 1));
+    const Lines lines = rest.first(std::max<size_t>(linesFitting(rest, block.frame.height() / style.size), 1));
     LineSetter setter(page, shaped, style, block.frame.topLeft(), style.size);
     setColumn(setter, lines, style, {0, 0, width, 0}, false);
     setter.finish(block.objectId);
-    return {heightOf(lines, style) * style.size,
+    return {heightOf(lines) * style.size,
             lines.size() < rest.size() ? std::optional(firstLine + lines.size()) : std::nullopt};
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "report/field_text.h"
 #include "report/page.h"
-#include "report/template.h"
 #include "report/typesetter.h"
 
 #include <optional>
 
 namespace yp {
 
-/// A text, its lines joined by line feeds, and where it goes.
+/// A text and where it goes.
 struct TextBlock {
-    QString text;
+    Passages text;
     TextStyle style;
     QRectF frame;
     int objectId = 0;
