@@ -106,6 +106,8 @@ MarkedLine readMarks(const QString& line, const TextStyle& style)
 
 qsizetype leadInLength(const QString& line, const QString& upTo)
 {
+    if (upTo == "=")
+        return line.size();
     const qsizetype at = upTo.isEmpty() ? -1 : line.indexOf(upTo + ' ');
     const bool isInSentence = upTo == ":" && (at > longestLabel || line.left(at).contains(u'“'));
     return at < 0 || isInSentence ? 0 : at + upTo.size();

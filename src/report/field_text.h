@@ -18,6 +18,7 @@
 //
 //   "# "    a heading. It is left out when the lines under it all are.
 //   "> "    a lead paragraph, larger and bold
+//   "*= "   the line is bold
 //   "** "   the value's first line is bold
 //   "*: "   each of the value's lines is bold up to the character after the asterisk
 namespace yp {

@@ -1,6 +1,8 @@
 // Makes the folder newdata from the text under data/.
 #include "base/error.h"
 #include "base/files.h"
+#include "make_newdata/sample_pictures.h"
+#include "make_newdata/shipped_templates.h"
 #include "make_newdata/table_files.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -24,7 +26,9 @@ void makeNewdata(const QString& data, const QString& newdata)
         bringSchemaUpToDate(store.database);
         for (const TableDefinition& table : schema())
             storeRows(store, table.name, readTableFiles(data + "/tables", table.name));
+        makeTemplates(data + "/templates", newdata, store);
     });
+    makeSamplePictures(newdata, store);
 }
 
 } // namespace
