@@ -98,7 +98,9 @@ MarkedLine readMarks(const QString& line, const TextStyle& style)
     const QRegularExpressionMatch match = marks.match(line);
     const QString mark = match.captured(2);
     return {.condition = match.captured(1),
-            .role = mark == "#" ? Role::Heading : mark == ">" ? Role::Lead : Role::Text,
+            .role = mark == "#"   ? Role::Heading
+                    : mark == ">" ? Role::Lead
+                                  : Role::Text,
             .boldFirstLine = mark == "**",
             .boldUpTo = mark.size() == 2 && mark != "**" ? mark.right(1) : style.boldUpTo,
             .text = line.mid(match.capturedLength())};

@@ -153,8 +153,10 @@ private:
             style.align = Align::Right;
             const QPointF corner(middleOf(bar) - style.size * 0.45, plot_.bottom() + 4 + yearWidth_);
             setUpwardText(page_,
-                          {{{QString::number(chart_.bars[bar].date.year())}}, style,
-                           QRectF(corner, QSizeF(yearWidth_ + 1, style.size)), objectId_},
+                          {{{QString::number(chart_.bars[bar].date.year())}},
+                           style,
+                           QRectF(corner, QSizeF(yearWidth_ + 1, style.size)),
+                           objectId_},
                           typesetter_);
         }
     }

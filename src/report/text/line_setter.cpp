@@ -168,7 +168,8 @@ void LineSetter::setPieces(Pieces pieces, QPointF at, double extraSpace)
         }
     }
     if (!pieces.empty())
-        set_.extent |= QRectF(start, at.y() - lineAscent * scale_, at.x() - start - std::max(style_.tracking, 0.0), scale_);
+        set_.extent |=
+            QRectF(start, at.y() - lineAscent * scale_, at.x() - start - std::max(style_.tracking, 0.0), scale_);
 }
 
 void LineSetter::setWord(const Word& word, QPointF at)

@@ -27,8 +27,7 @@ size_t piecesFitting(Pieces pieces, double room, double spaceFactor)
 }
 
 /// `unused` is kept free at the end of every line.
-void breakParagraph(const Paragraph& paragraph, double width, double unused,
-                    std::vector<Line>& lines)
+void breakParagraph(const Paragraph& paragraph, double width, double unused, std::vector<Line>& lines)
 {
     const double spaceFactor = paragraph.align == Align::Justify ? 1 - spaceShrink : 1;
     Pieces rest = paragraph.pieces;
@@ -36,8 +35,12 @@ void breakParagraph(const Paragraph& paragraph, double width, double unused,
     do {
         const double indent = first ? paragraph.firstIndent : paragraph.laterIndent;
         const size_t count = piecesFitting(rest, width - indent - unused, spaceFactor);
-        lines.push_back({.paragraph = &paragraph, .pieces = rest.first(count), .indent = indent, .room = width - indent,
- .opensParagraph = first, .closesParagraph = count == rest.size()});
+        lines.push_back({.paragraph = &paragraph,
+                         .pieces = rest.first(count),
+                         .indent = indent,
+                         .room = width - indent,
+                         .opensParagraph = first,
+                         .closesParagraph = count == rest.size()});
         rest = rest.subspan(count);
         first = false;
     } while (!rest.empty());
