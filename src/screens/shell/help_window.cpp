@@ -1,0 +1,49 @@
+#include "screens/shell/help_window.h"
+
+#include "core/shell/help.h"
+#include "screens/shell/desktop.h"
+#include "screens/widgets/buttons.h"
+#include "screens/widgets/labels.h"
+#include "screens/widgets/layouts.h"
+#include "screens/widgets/text_boxes.h"
+
+namespace yp {
+
+void requestHelp(Desktop& desktop, const QString& screen, bool waits)
+{
+    const Session& session = desktop.session();
+    if (const std::optional<QString> help_instr = helpText(session.store, screen))
+        helpscrn(desktop, *help_instr, screen);
+    else if (waits)
+        session.prompts().noticeAndWait("Help not found");
+    else
+        session.prompts().notice("Help not found");
+}
+
+void helpscrn(Desktop& desktop, const QString& help_instr, const QString& lcscreen)
+{
+    Form form(desktop, "helpscrn", "HELP");
+
+    auto* text = new MemoBox("edtHelp_instr");
+    text->setPlainText(help_instr);
+    text->setReadOnly(true);
+    text->setBackgroundRole(QPalette::Base);
+    text->document()->setDocumentMargin(14);
+    text->setMinimumSize(600, 400);
+
+    auto* print = form.pictureButton(
+        "cmdPrint", "print", "Print", [&] { printHelp(form.session(), lcscreen); }, "Print help");
+    auto* close = form.pictureButton("cmdClose", "close", "Close", form.closer());
+    for (PictureButton* button : {print, close})
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    form.setCancelButton(close);
+
+    form.setContent(column(
+        {{text, 1},
+         row({label("Visit our online help at:"), form.link("lblSupport", "/support.htm"), stretch, print, close})},
+        14));
+    close->setFocus();
+    form.runModal();
+}
+
+} // namespace yp

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QMenuBar;
+class QVBoxLayout;
+
+namespace yp {
+
+/// The program's one main window: a menu bar over a grey work area, with the current screen at its centre.
+class MainWindow : public QWidget {
+public:
+    explicit MainWindow(const QString& caption);
+
+    /// The screen is shown under its caption, as large as the room and its own maximum size allow.
+    void showScreen(QWidget& screen);
+
+    QMenuBar* menuBar() const;
+    QString menuBarName() const;
+
+    /// The bar that gives way is only hidden, since one of its entries may be running.
+    void replaceMenuBar(QMenuBar* bar);
+    void discardReplacedMenuBars();
+
+    /// What a request to close the window runs; without a handler the request is refused.
+    void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+
+    /// Hides the window and ends the event loop.
+    void endRun();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QWidget* frame_;
+    QLabel* screenCaption_;
+    QVBoxLayout* screenPlace_;
+    std::function<void()> closeHandler_;
+};
+
+} // namespace yp

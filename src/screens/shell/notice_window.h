@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+
+class QEventLoop;
+class QLabel;
+
+namespace yp {
+
+/// The window that the user is working in, over which prompts appear.
+QWidget* frontWindow();
+
+/// A short text that floats over the top of the front window without taking the focus.
+class NoticeWindow : public QWidget {
+public:
+    NoticeWindow();
+
+    /// Goes at the next key or click, which still does its work, or after a few seconds.
+    void showPassing(const QString& text);
+
+    /// Returns at the next key or click, which does nothing else.
+    void showAndWait(const QString& text, std::optional<std::chrono::milliseconds> atMost);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent*) override;
+
+private:
+    void present(const QString& text, bool withHint);
+
+    QLabel* text_;
+    QLabel* hint_;
+    QTimer timeout_;
+    QEventLoop* waiting_ = nullptr;
+};
+
+} // namespace yp

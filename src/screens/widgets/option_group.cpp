@@ -1,0 +1,42 @@
+#include "screens/widgets/option_group.h"
+
+#include "screens/widgets/layouts.h"
+
+#include <QRadioButton>
+
+namespace yp {
+
+OptionGroup::OptionGroup(const QString& objectName, const QStringList& captions, Qt::Orientation orientation)
+{
+    setObjectName(objectName);
+    std::vector<LayoutItem> options;
+    for (const QString& caption : captions) {
+        auto* option = new QRadioButton(caption);
+        options.emplace_back(option);
+        group_.addButton(option, static_cast<int>(options.size()));
+    }
+    if (orientation == Qt::Vertical)
+        setLayout(column(options, controlSpacing / 2));
+    else
+        setLayout(row(options));
+}
+
+int OptionGroup::value() const
+{
+    return std::max(group_.checkedId(), 0);
+}
+
+void OptionGroup::setValue(int value)
+{
+    group_.setExclusive(false); // an exclusive group never lets go of its last choice
+    for (QAbstractButton* button : group_.buttons())
+        button->setChecked(group_.id(button) == value);
+    group_.setExclusive(true);
+}
+
+void OptionGroup::onChosen(std::function<void(int)> chosen)
+{
+    connect(&group_, &QButtonGroup::idClicked, this, std::move(chosen));
+}
+
+} // namespace yp
