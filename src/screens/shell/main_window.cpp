@@ -32,8 +32,8 @@ protected:
 
 } // namespace
 
-MainWindow::MainWindow(const QString& caption)
-    : frame_(new ScreenFrame), screenCaption_(named("screenCaption", heading({}))), screenPlace_(column({}))
+MainWindow::MainWindow(const QString& caption, std::function<void()> closeHandler)
+    : frame_(new ScreenFrame), screenCaption_(named("screenCaption", heading({}))), screenPlace_(column({})), closeHandler_(std::move(closeHandler))
 {
     setObjectName("mainWindow");
     setWindowTitle(caption);
@@ -99,8 +99,7 @@ void MainWindow::endRun()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (closeHandler_)
-        closeHandler_();
+    closeHandler_();
     event->setAccepted(isHidden());
 }
 

@@ -13,7 +13,8 @@ namespace yp {
 /// The program's one main window: a menu bar over a grey work area, with the current screen at its centre.
 class MainWindow : public QWidget {
 public:
-    explicit MainWindow(const QString& caption);
+    /// A request to close the window only runs the handler, which may call endRun().
+    MainWindow(const QString& caption, std::function<void()> closeHandler);
 
     /// The screen is shown under its caption, as large as the room and its own maximum size allow.
     void showScreen(QWidget& screen);
@@ -24,9 +25,6 @@ public:
     /// The bar that gives way is only hidden, since one of its entries may be running.
     void replaceMenuBar(QMenuBar* bar);
     void discardReplacedMenuBars();
-
-    /// What a request to close the window runs; without a handler the request is refused.
-    void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
     /// Hides the window and ends the event loop.
     void endRun();

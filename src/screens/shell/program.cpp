@@ -15,7 +15,7 @@ namespace yp {
 
 Program::Program(Edition gversion, ProgramFolder folder, QString home, const Ports& ports, State& state)
     : gversion_(gversion), folder_(std::move(folder)), home_(std::move(home)), ports_(ports), state_(state),
-      mainWindow_(editionName(gversion))
+      mainWindow_(editionName(gversion), [this] { requestClose(); })
 {
 }
 
@@ -36,14 +36,24 @@ bool Program::start()
     attempt([this] { takeOverWaitingRecipients(*store_, home_); });
     attempt([this] { beginRun(); });
 
-    mainWindow_.setCloseHandler([this] { desktop_->cleanup(); });
+    running_ = true;
+    if (closeRequested_)
+        desktop_->cleanup();
     desktop_->guard([this] { firstscr(); });
     return true;
 }
 
+void Program::requestClose()
+{
+    if (running_)
+        desktop_->cleanup();
+    else
+        closeRequested_ = true;
+}
+
 void Program::shutDown()
 {
-    mainWindow_.setCloseHandler({});
+    running_ = false;
     attempt([this] { store_->sysinfo.change([](Settings& settings) { settings.closed = true; }); });
 }
 

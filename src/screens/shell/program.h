@@ -16,6 +16,9 @@ public:
     /// Everything up to the first screen. False, with the reason shown, when the data cannot be opened.
     bool start();
 
+    /// The system's request to close. One that comes before the first screen waits for it.
+    void requestClose();
+
     /// Marks the run as closed cleanly. For when the event loop has ended.
     void shutDown();
 
@@ -35,6 +38,8 @@ private:
     QString home_;
     Ports ports_;
     State& state_;
+    bool running_ = false;
+    bool closeRequested_ = false;
 
     MainWindow mainWindow_;
     std::unique_ptr<Store> store_;

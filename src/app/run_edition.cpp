@@ -1,0 +1,55 @@
+#include "app/run_edition.h"
+
+#include "platform/close_requests.h"
+#include "platform/desktop_opener.h"
+#include "platform/instance_lock.h"
+#include "platform/keyring_vault.h"
+#include "platform/system_mailer.h"
+#include "platform/system_printers.h"
+#include "screens/look/look.h"
+#include "screens/shell/dialog_prompts.h"
+#include "screens/shell/program.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace yp {
+
+int runEdition(int& argc, char** argv, const std::function<Edition(const ProgramFolder&)>& editionOf)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("yesterpress");
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyLook(application);
+
+    const ProgramFolder folder(QApplication::applicationDirPath());
+    const Edition gversion = editionOf(folder);
+    DialogPrompts prompts(gctitle(gversion));
+
+    const InstanceLock lock(folder.root());
+    if (lock.IsRunning()) {
+        prompts.inform("Application is already loaded", "Yesterpress");
+        return EXIT_FAILURE;
+    }
+
+    Clock clock;
+    DesktopOpener opener;
+    SystemPrinters printers;
+    BuiltInPdfPrinter pdfPrinter;
+    ChartServer chartServer;
+    SystemMailer mailer;
+    KeyringVault vault;
+    State state;
+    Program program(gversion, folder, QDir::homePath(),
+                    {prompts, clock, opener, printers, pdfPrinter, chartServer, mailer, vault}, state);
+
+    const CloseRequests closeRequests([&] { program.requestClose(); });
+    if (!program.start())
+        return EXIT_FAILURE;
+    if (!program.desktop().hasEnded())
+        QApplication::exec();
+    program.shutDown();
+    return EXIT_SUCCESS;
+}
+
+} // namespace yp

@@ -1,0 +1,131 @@
+#include "screens/menus/menu_bar.h"
+#include "screens/widgets/layouts.h"
+#include "screens/widgets/text_boxes.h"
+#include "support/window_test.h"
+
+namespace yp::test {
+namespace {
+
+class SampleForm : public Form {
+public:
+    explicit SampleForm(Desktop& desktop) : Form(desktop, "sample", "Sample")
+    {
+        auto* month = new RangeField("txtMonth", 2, 1, 12);
+        auto* date = new DateBox("txtDate");
+        QPushButton* go = button("cmdGo", "Go", [this] { log << "go"; });
+        QPushButton* close = button("cmdClose", "Close", closer());
+        setContent(column({month, date, go, close, button("cmdFail", "Fail", [] { throw Error("Out of ink."); }),
+                           button("cmdHelp", "Help", helpRequest("sample"))}));
+        setCancelButton(close);
+        onLeave(month, [this, month] { return month->check(prompts()); });
+        onEnter(date, [this] { log << "date entered"; });
+    }
+
+    void activate() override { log << "active"; }
+    bool queryUnload() override { return mayClose; }
+
+    QStringList log;
+    bool mayClose = true;
+};
+
+} // namespace
+
+class Forms : public WindowTest {
+protected:
+    SampleForm& show(Edition gversion = Edition::Professional)
+    {
+        start(gversion);
+        desktop().showScreen([this] { return std::make_unique<SampleForm>(desktop()); });
+        settle();
+        return dynamic_cast<SampleForm&>(*desktop().screen());
+    }
+};
+
+TEST_F(Forms, AFieldThatRefusesKeepsTheFocusAndNothingActs)
+{
+    SampleForm& form = show();
+    prompts.allowNotices("Range: 1 to 12");
+    type("txtMonth", "13");
+    EXPECT_EQ(focus(), "txtMonth");
+    click("cmdGo");
+    press(Qt::Key_Escape);
+    form.runButton("cmdGo");
+    EXPECT_EQ(form.log, QStringList{"active"});
+    EXPECT_EQ(focus(), "txtMonth");
+
+    type("txtMonth", "12"); // its last position passes on
+    click("cmdGo");
+    EXPECT_EQ(form.log, (QStringList{"active", "date entered", "go"}));
+}
+
+TEST_F(Forms, ADateIsTypedWithOrWithoutSlashesAndZeros)
+{
+    show();
+    for (const char* typed : {"07041950", "07/04/1950", "7/4/1950", "7/4/50"}) {
+        type("txtDate", typed);
+        EXPECT_EQ(control<DateBox>("txtDate").date(), QDate(1950, 7, 4)) << typed;
+    }
+    type("txtDate", "1225");
+    EXPECT_EQ(control<DateBox>("txtDate").positions(), "12/25/    ");
+}
+
+TEST_F(Forms, AMenuEntryRunsADisabledButtonAndNothingWhereThereIsNone)
+{
+    SampleForm& form = show();
+    control("cmdGo").setEnabled(false);
+    desktop().installMenuBar({"bar",
+                              {submenu("&File", {{"&Go", [this] { desktop().runButton("cmdGo"); }},
+                                                 {"&Other", [this] { desktop().runButton("cmdOther"); }}})}});
+    menu({"File", "Other"});
+    menu({"File", "Go"});
+    EXPECT_EQ(form.log, (QStringList{"active", "go"}));
+}
+
+TEST_F(Forms, AnErrorEndsItsActionWithTheEditionsMessage)
+{
+    show();
+    prompts.expectMessage("Please note the below error and contact Quillory and report the same\n\nOut of ink.");
+    click("cmdFail");
+
+    desktop().cleanup();
+    program->shutDown();
+    show(Edition::Card);
+    prompts.expectMessage("Out of ink.");
+    click("cmdFail");
+    EXPECT_EQ(prompts.messages.back().text, "Out of ink.");
+}
+
+TEST_F(Forms, HelpOpensOverAFormWhichThenBecomesActiveAgain)
+{
+    SampleForm& form = show();
+    prompts.expectWaitingNotice("Help not found");
+    click("cmdHelp");
+
+    setContent("cardhelp", "sample2", "cardhelp", "The longer key.");
+    setContent("cardhelp", "sample", "cardhelp", "How it works.");
+    expectWindow("helpscrn", [this] {
+        EXPECT_EQ(text("edtHelp_instr"), "How it works.");
+        click("lblSupport");
+        press(Qt::Key_Q, Qt::ControlModifier);
+    });
+    click("cmdHelp");
+    EXPECT_EQ(opener.opened, QStringList{"https://www.quillory.example/support.htm"});
+    EXPECT_EQ(form.log, (QStringList{"active", "active"}));
+}
+
+TEST_F(Forms, TheProgramGoesOnWhenAFormRefusesToClose)
+{
+    SampleForm& form = show();
+    form.mayClose = false;
+    program->mainWindow().close();
+    EXPECT_FALSE(desktop().hasEnded());
+    EXPECT_TRUE(program->mainWindow().isVisible());
+
+    form.mayClose = true;
+    program->mainWindow().close();
+    EXPECT_TRUE(desktop().hasEnded());
+    desktop().runform("recipient");
+    EXPECT_EQ(desktop().screen(), nullptr);
+}
+
+} // namespace yp::test

@@ -1,0 +1,61 @@
+#include "screens/shell/small_windows.h"
+#include "support/window_test.h"
+
+namespace yp::test {
+
+using SmallWindows = WindowTest;
+
+TEST_F(SmallWindows, AboutAndSplashNameTheEdition)
+{
+    start();
+    for (const auto& [edition, name] : {std::pair{Edition::Basic, QString("Cradlewick")},
+                                        {Edition::Card, "FALVORIA"},
+                                        {Edition::Professional, "Yesterpress Professional"}}) {
+        restart(edition);
+        for (const auto& [form, open] : {std::pair{QString("scrn0101"), &scrn0101}, {"scrn0102", &scrn0102}}) {
+            expectWindow(form, [&, &form = form, &name = name] {
+                screenshot(form);
+                EXPECT_EQ(text("lblEdition"), name);
+                press(Qt::Key_Return);
+            });
+            open(desktop());
+        }
+    }
+}
+
+TEST_F(SmallWindows, OnlyOkConfirmsADeletionAndEscDoesNotAnswer)
+{
+    start();
+    for (const QString answer : {"cmdOk", "cmdCancel"}) {
+        expectWindow("scrn9901", [&] {
+            screenshot("scrn9901");
+            press(Qt::Key_Escape);
+            click(answer);
+        });
+        EXPECT_EQ(scrn9901(desktop()), answer == "cmdOk");
+    }
+}
+
+TEST_F(SmallWindows, TheGuideAndThePaperPageOpenOutside)
+{
+    start();
+    opener.result = Opener::Result::NoProgramForIt;
+    prompts.expectWaitingNotice("Loading....");
+    prompts.expectMessage("Please install a PDF reader");
+    expectWindow("manual", [this] {
+        screenshot("manual");
+        click("cmdmanual");
+        press(Qt::Key_Escape);
+    });
+    manual(desktop());
+
+    expectWindow("scrn0202", [this] {
+        screenshot("scrn0202");
+        click("lblPaper");
+        click("cmdClose");
+    });
+    scrn0202(desktop());
+    EXPECT_EQ(opener.opened, (QStringList{home / "program/manual_rev5.pdf", "https://www.quillory.example/paper.htm"}));
+}
+
+} // namespace yp::test
