@@ -46,8 +46,7 @@ int runEdition(int& argc, char** argv, const std::function<Edition(const Program
     const CloseRequests closeRequests([&] { program.requestClose(); });
     if (!program.start())
         return EXIT_FAILURE;
-    if (!program.desktop().hasEnded())
-        QApplication::exec();
+    program.desktop().runUntilEnded();
     program.shutDown();
     return EXIT_SUCCESS;
 }

@@ -4,6 +4,16 @@
 
 #include <gmock/gmock.h>
 
+namespace {
+
+void printUnlessOffscreenChatter(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // No test may see or touch the settings, cache or keyring of whoever runs it.
@@ -15,6 +25,7 @@ int main(int argc, char** argv)
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("YESTERPRESS_TEST_PLATFORM", "offscreen").toLocal8Bit());
     qputenv("LC_ALL", "C.UTF-8");
+    qInstallMessageHandler(printUnlessOffscreenChatter);
 
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);

@@ -4,8 +4,7 @@
 #include "screens/widgets/option_group.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>

@@ -160,8 +160,18 @@ void Desktop::cleanup()
     closing_ = true;
     guard([this] { ended_ = ReleaseForms(); });
     closing_ = ended_;
-    if (ended_)
-        mainWindow_.endRun();
+    if (!ended_)
+        return;
+    mainWindow_.hide();
+    if (inEventLoop_)
+        QCoreApplication::exit();
+}
+
+void Desktop::runUntilEnded()
+{
+    const QScopedValueRollback running(inEventLoop_, true);
+    if (!ended_)
+        QApplication::exec();
 }
 
 QIcon Desktop::windowIcon(const QString& file) const

@@ -50,6 +50,9 @@ public:
     void cleanup();
     bool hasEnded() const { return ended_; }
 
+    /// The event loop, which runs until cleanup() ends it.
+    void runUntilEnded();
+
     /// An icon of the folder `bmpp`.
     QIcon windowIcon(const QString& file) const;
 
@@ -69,6 +72,7 @@ private:
     int runningActions_ = 0;
     bool closing_ = false;
     bool ended_ = false;
+    bool inEventLoop_ = false;
 };
 
 /// Reports an error that nothing else has handled.

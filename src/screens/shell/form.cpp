@@ -121,7 +121,9 @@ void Form::keyPressEvent(QKeyEvent* event)
         auto* pressed = qobject_cast<QAbstractButton*>(focusWidget());
         if (!pressed || pressed->isCheckable()) {
             const QList<QPushButton*> buttons = findChildren<QPushButton*>();
-            const auto isDefault = [this](QPushButton* each) { return each->isDefault() && each->window() == window(); };
+            const auto isDefault = [this](QPushButton* each) {
+                return each->isDefault() && each->window() == window();
+            };
             const auto found = std::ranges::find_if(buttons, isDefault);
             pressed = found == buttons.end() ? nullptr : *found;
         }

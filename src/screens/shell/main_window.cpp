@@ -5,7 +5,6 @@
 #include "screens/widgets/layouts.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -33,7 +32,8 @@ protected:
 } // namespace
 
 MainWindow::MainWindow(const QString& caption, std::function<void()> closeHandler)
-    : frame_(new ScreenFrame), screenCaption_(named("screenCaption", heading({}))), screenPlace_(column({})), closeHandler_(std::move(closeHandler))
+    : frame_(new ScreenFrame), screenCaption_(named("screenCaption", heading({}))), screenPlace_(column({})),
+      closeHandler_(std::move(closeHandler))
 {
     setObjectName("mainWindow");
     setWindowTitle(caption);
@@ -89,12 +89,6 @@ void MainWindow::discardReplacedMenuBars()
         if (bar != menuBar())
             delete bar;
     }
-}
-
-void MainWindow::endRun()
-{
-    hide();
-    QCoreApplication::exit();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

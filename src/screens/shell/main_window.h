@@ -13,7 +13,7 @@ namespace yp {
 /// The program's one main window: a menu bar over a grey work area, with the current screen at its centre.
 class MainWindow : public QWidget {
 public:
-    /// A request to close the window only runs the handler, which may call endRun().
+    /// A request to close the window only runs the handler, which may hide it.
     MainWindow(const QString& caption, std::function<void()> closeHandler);
 
     /// The screen is shown under its caption, as large as the room and its own maximum size allow.
@@ -25,9 +25,6 @@ public:
     /// The bar that gives way is only hidden, since one of its entries may be running.
     void replaceMenuBar(QMenuBar* bar);
     void discardReplacedMenuBars();
-
-    /// Hides the window and ends the event loop.
-    void endRun();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -85,7 +85,8 @@ void NoticeWindow::present(const QString& text, bool withHint)
     timeout_.stop();
     text_->setText(text);
     text_->setFixedWidth(std::min(widestText, text_->fontMetrics().size(0, text).width() + 4));
-    text_->setFixedHeight(text_->fontMetrics().boundingRect(0, 0, text_->width(), 0, Qt::TextWordWrap, text).height() + 2);
+    text_->setFixedHeight(text_->fontMetrics().boundingRect(0, 0, text_->width(), 0, Qt::TextWordWrap, text).height() +
+                          2);
     hint_->setVisible(withHint);
     layout()->setAlignment(text_, Qt::AlignHCenter);
     layout()->activate();

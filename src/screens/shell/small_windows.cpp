@@ -60,7 +60,8 @@ void openGuide(const Session& session, const QString& folder)
     const Opener::Result result = session.ports.opener.openDocument(pathIn(folder, manualfile));
     session.prompts().noticeAndWait("Loading....", 1s);
     if (result == Opener::Result::NoProgramForIt)
-        session.prompts().show({"Please install a PDF reader like Adobe PDF to open the manual", {}, Message::Icon::None});
+        session.prompts().show(
+            {"Please install a PDF reader like Adobe PDF to open the manual", {}, Message::Icon::None});
 }
 
 } // namespace
@@ -81,11 +82,11 @@ void scrn0102(Desktop& desktop)
     Form form(desktop, "scrn0102", "Welcome");
     QPushButton* ok = dismissButton(form, "cmdOk", "&OK");
     QLayout* facts = column({editionTitle(form), label(versionBlock() + '\n' + webAddress), stretch});
-    runFixed(form,
-             column({row({pictureOf(form, "imemach.bmp", 200), facts, stretch}, 22),
-                     row({supportLine(form), Gap{16}, ok})},
-                    18),
-             ok);
+    runFixed(
+        form,
+        column({row({pictureOf(form, "imemach.bmp", 200), facts, stretch}, 22), row({supportLine(form), Gap{16}, ok})},
+               18),
+        ok);
 }
 
 void scrn0202(Desktop& desktop)
@@ -102,7 +103,8 @@ void manual(Desktop& desktop)
 {
     Form form(desktop, "manual", "Welcome");
     const Session& session = desktop.session();
-    QPushButton* guide = form.button("cmdmanual", "Program User Guide", [&] { openGuide(session, session.folder.root()); });
+    QPushButton* guide =
+        form.button("cmdmanual", "Program User Guide", [&] { openGuide(session, session.folder.root()); });
     guide->setIcon(icon("guide"));
     guide->setIconSize({28, 28});
     guide->setMinimumHeight(56);
@@ -122,7 +124,8 @@ bool scrn9901(Desktop& desktop)
     QPushButton* cancel =
         form.button("cmdCancel", "&Cancel", form.closer(), "Return to the Recipient Window - No Changes");
     QLayout* warning = column({title("Caution"), label("You are about to delete\nimportant information")}, 4);
-    runFixed(form, column({row({symbol("caution", 48), warning, Gap{40}}, 16), row({stretch, ok, cancel})}, 18), cancel);
+    runFixed(form, column({row({symbol("caution", 48), warning, Gap{40}}, 16), row({stretch, ok, cancel})}, 18),
+             cancel);
     return del_rec;
 }
 
