@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/session.h"
+
+namespace yp {
+
+/// Makes a template current and remembers it for the occasion being worked on, there under `storedName`. Its kind and
+/// content list come from its catalogue row, and are empty when it has none.
+void makeCurrent(const Session& session, const QString& m_scrnname, const QString& the_form, const QString& storedName);
+
+/// Takes the current template's content list from its row. Without a row it says so, and no template is current.
+void keepCurrentTemplate(const Session& session);
+
+} // namespace yp

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace yp {
+
+class Desktop;
+
+/// Brings the template catalogue in step with the report folder, asking for a new name for each file whose own the
+/// catalogue cannot hold. The last file taken in becomes the current template. Throws when the folder cannot be listed.
+void new_rpts(Desktop& desktop);
+
+/// The card insert chooser. True when an insert was chosen (`tab_ok`). It leaves the empty menu bar installed.
+bool tab(Desktop& desktop);
+
+/// The certificate style chooser. True when a style was chosen (`cert_ok`).
+bool svd_dsgn(Desktop& desktop);
+
+/// Restore Default Reports.
+void dfltrpts(Desktop& desktop);
+
+} // namespace yp
