@@ -1,6 +1,7 @@
 // Makes the folder newdata from the text under data/.
 #include "base/error.h"
 #include "base/files.h"
+#include "make_newdata/content_rules.h"
 #include "make_newdata/sample_pictures.h"
 #include "make_newdata/shipped_templates.h"
 #include "make_newdata/table_files.h"
@@ -24,8 +25,12 @@ void makeNewdata(const QString& data, const QString& newdata)
     Store store(newdata, Database::Access::Create);
     store.transact([&] {
         bringSchemaUpToDate(store.database);
-        for (const TableDefinition& table : schema())
-            storeRows(store, table.name, readTableFiles(data + "/tables", table.name));
+        for (const TableDefinition& table : schema()) {
+            const std::vector<WrittenRow> rows = readTableFiles(data + "/tables", table.name);
+            if (const QStringList faults = faultsIn(table.name, rows); !faults.isEmpty())
+                throw Error(faults.join('\n'));
+            storeRows(store, table.name, rows);
+        }
         makeTemplates(data + "/templates", newdata, store);
     });
     makeSamplePictures(newdata, store);

@@ -4,7 +4,6 @@
 #include "store/database.h"
 #include "store/recipients.h"
 #include "store/schema.h"
-#include "store/settings.h"
 #include "store/transfer.h"
 #include "store/upkeep.h"
 
@@ -64,6 +63,8 @@ bool replaceFromFile(Database& database, const QString& table, const QString& fi
     DbfTable source = readForeignTable(file, table);
     if (table == "custdesc" && source.columns.size() > 1)
         source.columns[1].name = "field_name"; // earlier versions know this column by its place alone
+    if (const int password = source.columnIndex(u"cpassword"); password >= 0)
+        source.columns[password].name.clear(); // left out: it is either in the clear or not ours to decrypt
     replaceRows(database, table, source);
     return true;
 }
@@ -103,9 +104,6 @@ void readInEarlierTables(Database& database, const QString& dbfs)
     database.transact([&] {
         for (const TableDefinition& table : schema())
             replaceFromFile(database, table.name, pathIn(dbfs, table.name + ".dbf"));
-
-        // What an earlier version stored is either in the clear or not ours to decrypt.
-        SettingsTable(database).change([](Settings& settings) { settings.cpassword.clear(); });
     });
 }
 

@@ -1,0 +1,71 @@
+#include "core/recipients/backup.h"
+#include "support/session_test.h"
+
+namespace yp::test {
+
+using Backup = SessionTest;
+
+TEST_F(Backup, WritesTheFormThatEarlierBackupsHave)
+{
+    addRecipient("Jo \"JJ\" Müller ", {1950, 7, 4}, [](Recipient& r) { r.comments = "not carried"; });
+    prompts.expectMessage("Continue?", Answer::Yes);
+    prompts.expectNotice("Backup Complete.");
+    askAndBackUp(session, backupQuestion("VYestPro"));
+
+    EXPECT_EQ(QString(readFile(folder.backupFile())),
+              R"("Jo ""JJ"" Müller","Jo ""JJ""","Müller","",19500704,,"",,"","","","","","","","","","","",,"X","X",)"
+              "\r\n");
+}
+
+TEST_F(Backup, ARestoreReplacesEveryoneAndDropsTheNameless)
+{
+    prompts.expectMessage("Backup.txt File is not Found in DBFS Folder.");
+    EXPECT_FALSE(askAndRestore(session));
+
+    addRecipient("Ann Kept", {1950, 7, 4});
+    addRecipient("", {1951, 7, 4});
+    backup_cust(store, folder.backupFile());
+    addRecipient("Bob Later", {1952, 7, 4});
+
+    prompts.expectMessage("CAUTION", Answer::Yes);
+    prompts.expectNotice("Data successfully restored.");
+    EXPECT_TRUE(askAndRestore(session));
+    EXPECT_EQ(names(), QStringList{"Ann Kept"});
+}
+
+TEST_F(Backup, AFileThatIsNoBackupChangesNothing)
+{
+    addRecipient("Ann Kept", {1950, 7, 4});
+    backup_cust(store, folder.backupFile());
+    const QByteArray good = readFile(folder.backupFile());
+    addRecipient("Bob Later", {1952, 7, 4});
+
+    for (const QByteArray& bad : {good.left(30), QByteArray(good).replace("19500704", "19501304"), QByteArray("a,b")}) {
+        writeFile(folder.backupFile(), good + bad);
+        prompts.expectMessage("CAUTION", Answer::Yes);
+        EXPECT_THAT(errorFrom([this] { askAndRestore(session); }), HasText("line 2"));
+        EXPECT_EQ(names(), (QStringList{"Ann Kept", "Bob Later"}));
+    }
+}
+
+TEST_F(Backup, OnAFullDiskNothingIsAnnouncedAndNothingLost)
+{
+    addRecipient("Ann Kept", {1950, 7, 4});
+    backup_cust(store, folder.backupFile());
+    const QByteArray earlier = readFile(folder.backupFile());
+    addRecipient("Bob Later", {1952, 7, 4});
+
+    prompts.expectMessage("Continue?", Answer::Yes);
+    prompts.expectMessage("CAUTION", Answer::Yes);
+    const auto [backingUp, restoring] = [this] {
+        const FullDisk full(16);
+        return std::array{errorFrom([this] { askAndBackUp(session, backupQuestion("VYestPro")); }),
+                          errorFrom([this] { askAndRestore(session); })};
+    }();
+    EXPECT_THAT(backingUp, HasText("Backup.txt"));
+    EXPECT_THAT(restoring, HasText("Cannot use"));
+    EXPECT_EQ(readFile(folder.backupFile()), earlier);
+    EXPECT_EQ(names(), (QStringList{"Ann Kept", "Bob Later"}));
+}
+
+} // namespace yp::test

@@ -1,0 +1,121 @@
+#include "make_newdata/content_rules.h"
+
+#include "base/dates.h"
+#include "base/text.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace yp {
+namespace {
+
+/// The last year of the almanac. Raising it makes the build ask for that year's rows.
+constexpr int lastYear = 2025;
+
+/// Before this year some have no film to name.
+constexpr int firstFullFilmYear = 1890;
+
+QStringList years(int first = firstYear)
+{
+    QStringList keys;
+    for (int year = first; year <= lastYear; ++year)
+        keys << QString::number(year);
+    return keys;
+}
+
+QStringList keysOfDays(QDate first, QDate last, QString (*keyOf)(QDate))
+{
+    QStringList keys;
+    for (QDate day = first; day <= last; day = day.addDays(1))
+        keys << keyOf(day);
+    keys.removeDuplicates();
+    return keys;
+}
+
+QStringList keysOfALeapYear(QString (*keyOf)(QDate))
+{
+    return keysOfDays({2000, 1, 1}, {2000, 12, 31}, keyOf);
+}
+
+struct TableRules {
+    QStringList keys;           ///< that must have a row
+    QMap<QString, int> longest; ///< of each field that must be filled
+    bool holdsPrices = false;
+};
+
+QMap<QString, int> each(const QString& fields, int longest)
+{
+    QMap<QString, int> limits;
+    for (const QString& field : fields.split(' '))
+        limits[field] = longest;
+    return limits;
+}
+
+TableRules rulesOf(const QString& table)
+{
+    static const QMap<QString, TableRules> rules{
+        {"event", {keysOfDays({firstYear, 1, 1}, {lastYear, 12, 1}, yearMonthKey), {{"event", 1000}}}},
+        {"evntday", {keysOfALeapYear(monthDayKey), {{"evntday", 1000}}}},
+        {"birthday", {keysOfALeapYear(monthDayKey), each("person1 person2 person3 person4 person5", 52)}},
+        {"sports", {years(), {{"sports", 560}}}},
+        {"entrtain", {years(), {{"entrtain", 560}}}},
+        {"science", {years(), {{"science", 265}}}},
+        {"songs", {years(), each("song1 song2 song3 song4 song5 song6 song7 song8", 66)}},
+        {"movies", {years(firstFullFilmYear), {{"bstmovie", 50}}}},
+        {"costlive", {years(), each("car house milk gas bread income dow", 11), true}},
+        {"dow", {years(), {{"close", 11}}, true}},
+        {"presvp", {{}, {{"presveep", 80}, {"memo", 500}}}},
+        {"presveep", {{}, {{"presveep", 80}}}},
+        {"stone", {keysOfALeapYear(monthKey), {{"stone", 15}, {"stonedesc", 240}}}},
+        {"zodiac", {{}, {{"end_date", 4}, {"sign", 15}, {"sign_desc", 480}}}},
+        {"chzodiac", {{}, {{"animal", 15}, {"message", 480}}}},
+        {"day", {keysOfALeapYear(weekdayName), {{"day_desc", 240}}}},
+        {"greeting", {{}, {{"gr_cata", 40}, {"greeting", 240}}}},
+        {"poem", {{}, {{"poemcata", 40}, {"poem", 1000}}}},
+    };
+    return rules.value(table);
+}
+
+/// The characters that count against a field's limit: a song shares its line with its artist.
+qsizetype printedLength(const WrittenRow& row, const QString& field)
+{
+    const QString artist = field.startsWith("song") ? row.fields.value("artist" + field.last(1)) : QString();
+    return QString(row.fields.value(field)).remove('~').size() + artist.size();
+}
+
+bool isPrice(const QString& text)
+{
+    static const QRegularExpression price(R"(^(N/A|~?\$?\d{1,3}(,\d{3})*(\.\d\d)?)$)");
+    return price.match(text).hasMatch();
+}
+
+} // namespace
+
+QStringList faultsIn(const QString& table, const std::vector<WrittenRow>& rows)
+{
+    const TableRules rules = rulesOf(table);
+    QStringList faults;
+    QSet<QString> keys;
+    for (const WrittenRow& row : rows) {
+        if (keys.contains(row.key))
+            faults << QString("%1: the key %2 is there twice.").arg(row.place, row.key);
+        keys << row.key;
+
+        for (const auto& [field, longest] : rules.longest.asKeyValueRange()) {
+            const QString text = row.fields.value(field);
+            if (isBlank(text))
+                faults << QString("%1: %2 is empty.").arg(row.place, field);
+            else if (printedLength(row, field) > longest)
+                faults << QString("%1: %2 is longer than %3 characters.").arg(row.place, field).arg(longest);
+            else if (rules.holdsPrices && !isPrice(text))
+                faults << QString("%1: %2 is no price: %3").arg(row.place, field, text);
+        }
+    }
+    for (const QString& key : rules.keys) {
+        if (!keys.contains(key))
+            faults << QString("%1 has no row %2.").arg(table, key);
+    }
+    return faults;
+}
+
+} // namespace yp
