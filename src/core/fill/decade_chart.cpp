@@ -10,7 +10,6 @@
 namespace yp {
 namespace {
 
-constexpr int firstChartYear = 1900;
 constexpr int decade = 10;
 
 struct Measure {

@@ -6,6 +6,8 @@ namespace yp {
 
 struct Template;
 
+inline constexpr int firstChartYear = 1900;
+
 /// The `cmeasure` that charts the user's own values.
 inline constexpr auto userMeasure = "User Graph Data";
 

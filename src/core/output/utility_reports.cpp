@@ -2,6 +2,7 @@
 
 #include "base/dates.h"
 #include "core/ports/printing.h"
+#include "core/recipients/list_order.h"
 #include "report/layout.h"
 #include "report/template_file.h"
 
@@ -15,6 +16,14 @@ PageValues rowValues(const Recipient& recipient)
         values.setText(field.name, field.type() == ColumnType::Date ? formatDate(value.toDate()) : value.toString());
     }
     return values;
+}
+
+std::vector<PageValues> markedRows(Store& store)
+{
+    std::vector<PageValues> rows;
+    store.cust.forEach(RecipientSet::Marked, nameListOrder(store.sysinfo.read()),
+                       [&](const Recipient& recipient) { rows.push_back(rowValues(recipient)); });
+    return rows;
 }
 
 std::vector<Page> layOutUtilityReport(const Session& session, const QString& name, const std::vector<PageValues>& rows)

@@ -12,6 +12,9 @@ inline constexpr const char* utilityReportNames[] = {"names", "NAMELIST", "repem
 /// A recipient's fields under their column names, dates as they are shown.
 PageValues rowValues(const Recipient& recipient);
 
+/// The marked recipients, in the order of the name list.
+std::vector<PageValues> markedRows(Store& store);
+
 std::vector<Page> layOutUtilityReport(const Session& session, const QString& name, const std::vector<PageValues>& rows);
 
 /// Prints as one job, after the printer dialog. False when the user cancels that.

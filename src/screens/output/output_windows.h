@@ -17,7 +17,7 @@ void milestn(Desktop& desktop, Occasion occasion);
 /// Asks which birthday or anniversary a typed date of today or later is, and moves that date back by so many years.
 void futuredate(Desktop& desktop);
 
-/// Print Options, for the print list that loadtabl() has built.
+/// Print Options, modal, for the print list that loadtabl() has built.
 void frmPrintOptions(Desktop& desktop);
 
 /// How the date of birth, birthstone and chart print.
@@ -26,6 +26,7 @@ void birthdaydetails(Desktop& desktop);
 /// Set Graph: for every template, beside the screen; or modal, for the templates whose key begins with the name.
 void setgraph(Desktop& desktop, const QString& templateName = {});
 
+/// The way of sending mail and the SMTP account, modal.
 void EmailSetting(Desktop& desktop);
 
 /// Says that charts cannot be drawn, unless the user has switched the notice off.

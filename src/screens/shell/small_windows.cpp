@@ -4,7 +4,7 @@
 #include "core/shell/maker.h"
 #include "core/shell/upkeep.h"
 #include "screens/look/look.h"
-#include "screens/shell/desktop.h"
+#include "screens/shell/dialog_parts.h"
 #include "screens/shell/work_window.h"
 #include "screens/widgets/buttons.h"
 #include "screens/widgets/labels.h"
@@ -36,23 +36,6 @@ QString versionBlock()
 QLayout* supportLine(Form& form)
 {
     return row({label("For software support, please visit"), form.link("lblSupport", "/support.htm"), stretch}, 4);
-}
-
-/// The button that Enter and Esc both press.
-QPushButton* dismissButton(Form& form, const QString& name, const QString& caption)
-{
-    QPushButton* button = form.button(name, caption, form.closer());
-    button->setDefault(true);
-    form.setCancelButton(button);
-    return button;
-}
-
-void runFixed(Form& form, QLayout* content, QWidget* focus)
-{
-    form.setContent(content);
-    content->setSizeConstraint(QLayout::SetFixedSize);
-    focus->setFocus();
-    form.runModal();
 }
 
 void openGuide(const Session& session, const QString& folder)

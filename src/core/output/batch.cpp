@@ -1,0 +1,174 @@
+#include "core/output/batch.h"
+
+#include "base/error.h"
+#include "base/text.h"
+#include "core/catalogue/template_files.h"
+#include "core/fill/page_lines.h"
+#include "core/output/page_maker.h"
+#include "core/output/pdf_names.h"
+#include "core/ports/printing.h"
+#include "core/shell/maker.h"
+
+#include <QDir>
+#include <QScopedValueRollback>
+
+namespace yp {
+namespace {
+
+/// Where the pages of a run go.
+class Outlet {
+public:
+    virtual ~Outlet() = default;
+
+    /// These two stop the run by giving false.
+    virtual bool open(const QString& title, int pageCount) = 0;
+    virtual bool put(const Page& page, const PageRecipient& recipient) = 0;
+
+    virtual void close() {}
+};
+
+class PrinterOutlet : public Outlet {
+public:
+    explicit PrinterOutlet(Printers& printers) : printers_(printers) {}
+
+    bool open(const QString& title, int pageCount) override
+    {
+        job_ = printers_.startJob(title, pageCount);
+        return job_ != nullptr;
+    }
+
+    bool put(const Page& page, const PageRecipient&) override
+    {
+        job_->add(page);
+        return true;
+    }
+
+    void close() override { job_->finish(); }
+
+private:
+    Printers& printers_;
+    std::unique_ptr<PageSink> job_;
+};
+
+class PdfOutlet : public Outlet {
+public:
+    PdfOutlet(const Ports& ports, const PdfRun& run) : ports_(ports), run_(run) {}
+
+    bool open(const QString&, int) override
+    {
+        names_.reserve(manualfile); // the files of a mailing lie beside the user guide
+        return true;
+    }
+
+    bool put(const Page& page, const PageRecipient& recipient) override
+    {
+        const QString path = QDir(run_.lcpath).filePath(names_.next(recipient.name));
+        try {
+            const std::unique_ptr<PageSink> file = ports_.pdfPrinter.startFile(path);
+            file->add(page);
+            file->finish();
+        } catch (const Error& error) {
+            ports_.prompts.alert(error.message());
+            return false;
+        }
+        if (run_.deliver)
+            run_.deliver(path, recipient.email);
+        return true;
+    }
+
+private:
+    const Ports& ports_;
+    const PdfRun& run_;
+    PdfNames names_;
+};
+
+std::optional<TemplateEntry> templateToPrint(const Session& session)
+{
+    const QString& the_form = session.state.current.the_form;
+    const std::optional<TemplateEntry> current = currentEntry(session);
+    return current && sameName(current->report, the_form) ? current : session.store.scrntabl.byReport(the_form);
+}
+
+std::vector<PageRecipient> putList(const Session& session, PageMaker& maker, Outlet& outlet, PrintStatus& status)
+{
+    std::vector<PageRecipient> made;
+    for (const PageRecipient& recipient : session.state.temp) {
+        if (!made.empty()) {
+            if (status.wasCancelled())
+                break;
+            status.incpage();
+        }
+        if (!recipient.date.isValid()) {
+            session.state.page.lttr_date = screenDateLine({});
+            session.prompts().notice("No Records to Print");
+            break;
+        }
+        if (!outlet.put(maker.pageFor(recipient), recipient))
+            break;
+        made.push_back(recipient);
+    }
+    return made;
+}
+
+std::vector<PageRecipient> runInto(Outlet& outlet, const Session& session, const OpenPrintStatus& openStatus)
+{
+    const std::optional<TemplateEntry> entry = templateToPrint(session);
+    if (!entry) {
+        session.prompts().inform("Please select a valid report format", "Yesterpress");
+        return {};
+    }
+    const PageRecipient typedIn = typedInRecipient(session.state);
+    const bool withTypedIn = typedIn.date.isValid();
+    const int listPages = static_cast<int>(session.state.temp.size());
+    if (!withTypedIn && listPages == 0) {
+        session.prompts().notice("No Records to Print");
+        return {};
+    }
+
+    // Fill and chart go by the current key, so it must be that of the template being printed.
+    const QScopedValueRollback key(session.state.current.m_scrnname, entry->scrnname);
+    PageMaker maker(session, *entry);
+    if (!outlet.open(editionName(session.gversion), listPages + withTypedIn))
+        return {};
+
+    std::vector<PageRecipient> made;
+    try {
+        const bool goesOn = !withTypedIn || outlet.put(maker.pageFor(typedIn), typedIn);
+        if (goesOn && listPages > 0)
+            made = putList(session, maker, outlet, *openStatus(listPages));
+    } catch (const Error&) {
+        outlet.close();
+        throw;
+    }
+    outlet.close();
+    return made;
+}
+
+} // namespace
+
+std::vector<PageRecipient> printreport(const Session& session, const OpenPrintStatus& openStatus)
+{
+    PrinterOutlet outlet(session.ports.printers);
+    return runInto(outlet, session, openStatus);
+}
+
+std::vector<PageRecipient> printreport(const Session& session, const OpenPrintStatus& openStatus, const PdfRun& run)
+{
+    PdfOutlet outlet(session.ports, run);
+    return runInto(outlet, session, openStatus);
+}
+
+void markPrinted(const Session& session, const std::vector<RowId>& recipients)
+{
+    session.store.transact([&] {
+        for (const RowId id : recipients) {
+            if (std::optional<Recipient> recipient = session.store.cust.find(id)) {
+                recipient->lastprint = session.today();
+                recipient->picked = false;
+                session.store.cust.update(*recipient);
+            }
+        }
+    });
+}
+
+} // namespace yp

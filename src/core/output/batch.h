@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/session.h"
+
+// A run: one page of the current template for the typed-in recipient, then one for each row of the print list.
+namespace yp {
+
+/// Shows how far the print list has got, from its first page on, and lets the user stop the run.
+class PrintStatus {
+public:
+    virtual ~PrintStatus() = default;
+
+    /// On to the next page.
+    virtual void incpage() = 0;
+
+    /// Asked between two pages.
+    virtual bool wasCancelled() = 0;
+};
+
+using OpenPrintStatus = std::function<std::unique_ptr<PrintStatus>(int pages)>;
+
+/// One PDF file a recipient.
+struct PdfRun {
+    QString lcpath; ///< their folder
+    std::function<void(const QString& file, const QString& email)> deliver = {};
+};
+
+/// Prints the run as one job, after the printer dialog; a run that stops early still delivers its pages. Gives the
+/// rows of the print list whose page was made.
+std::vector<PageRecipient> printreport(const Session& session, const OpenPrintStatus& openStatus);
+
+/// The same into files. One that cannot be written stops the run with a message.
+std::vector<PageRecipient> printreport(const Session& session, const OpenPrintStatus& openStatus, const PdfRun& run);
+
+/// Notes that these recipients have had their birthday greeting today, and unmarks them.
+void markPrinted(const Session& session, const std::vector<RowId>& recipients);
+
+} // namespace yp

@@ -1,0 +1,70 @@
+#include "core/output/mailing.h"
+
+#include "base/error.h"
+#include "base/text.h"
+#include "core/ports/mail.h"
+
+namespace yp {
+namespace {
+
+bool usesSmtp(const Settings& settings)
+{
+    return settings.emailtype != 1;
+}
+
+void cdomail(const Session& session, const Settings& settings, const Mail& mail)
+{
+    try {
+        const std::optional<QString> password = storedPassword(session);
+        if (!password)
+            throw Error(unreadablePassword);
+        session.ports.mailer.sendBySmtp(
+            {settings.chost.trimmed(), settings.cport.trimmed(), settings.cuser.trimmed(), password->trimmed()}, mail);
+    } catch (const Error& error) {
+        session.prompts().alert("Could not send message using SMTP.\n\n" + mail.to + '\n' + error.message());
+        return;
+    }
+    session.prompts().notice("Message sent successfully.");
+}
+
+} // namespace
+
+std::optional<QString> storedPassword(const Session& session)
+{
+    return session.ports.vault.reveal(session.settings().cpassword);
+}
+
+void storePassword(const Session& session, const QString& password)
+{
+    const QString sealed = session.ports.vault.protect(password);
+    session.store.sysinfo.change([&](Settings& settings) { settings.cpassword = sealed; });
+}
+
+bool needsPasswordAgain(const Session& session)
+{
+    return usesSmtp(session.settings()) && !storedPassword(session);
+}
+
+int countWithoutAddress(Store& store)
+{
+    int count = 0;
+    store.cust.forEach(RecipientSet::Marked, RecipientOrder::Stored,
+                       [&](const Recipient& recipient) { count += isBlank(recipient.addr1); });
+    return count;
+}
+
+void ps2pdf(const Session& session, const QString& m_ifilename, const QString& email)
+{
+    if (m_ifilename.isEmpty() || isBlank(email))
+        return;
+    const Settings settings = session.settings();
+    const Mail mail{email.trimmed(), settings.mailsubject.trimmed(), settings.mailbody.trimmed(), {m_ifilename}};
+    if (usesSmtp(settings)) {
+        cdomail(session, settings, mail);
+    } else {
+        session.ports.mailer.handToMailClient(mail);
+        removeFile(m_ifilename);
+    }
+}
+
+} // namespace yp

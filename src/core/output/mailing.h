@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/session.h"
+
+namespace yp {
+
+inline constexpr auto unreadablePassword =
+    "The stored e-mail password can no longer be read. Please enter it again in the e-mail settings.";
+
+/// The SMTP password; nothing when it can no longer be decrypted.
+std::optional<QString> storedPassword(const Session& session);
+void storePassword(const Session& session, const QString& password);
+
+/// Whether mail is to go through SMTP with a password that can no longer be decrypted.
+bool needsPasswordAgain(const Session& session);
+
+/// How many of the marked recipients have no e-mail address.
+int countWithoutAddress(Store& store);
+
+/// Mails a greeting, with the subject and message of the settings; nothing happens without an address. The mail
+/// client takes the file along, and throws when it fails. With SMTP the file stays, and the user is told the outcome.
+void ps2pdf(const Session& session, const QString& m_ifilename, const QString& email);
+
+} // namespace yp

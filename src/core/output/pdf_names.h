@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace yp {
+
+/// Names the PDF files of one run after their recipients.
+class PdfNames {
+public:
+    /// A plain file name, whatever the recipient is called, that this run has not used: namesakes get " (2)", " (3)".
+    QString next(const QString& recipientName);
+
+    /// Keeps a file name from being given out.
+    void reserve(const QString& fileName);
+
+private:
+    QHash<QString, int> taken_; ///< case-folded, each with the last number that a namesake got
+};
+
+} // namespace yp
