@@ -60,7 +60,7 @@ QString valueOf(const QRegularExpressionMatch& match, const PageValues& values)
         return runTogether(lines);
     QString value = lines.join('\n');
     if (match.capturedView(5) == u"dash" && value.count('-') == 1)
-        return withoutDanglingSeparators(value).replace('-', u"\u00a0– "_qs);
+        return withoutDanglingSeparators(value).replace('-', u" – "_qs).simplified();
     return value;
 }
 

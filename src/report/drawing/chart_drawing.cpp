@@ -10,9 +10,9 @@ namespace yp {
 namespace {
 
 constexpr int axisSteps = 4;
-constexpr double margin = 4;
+constexpr double margin = 3;
 constexpr double markerHeight = 5;
-constexpr double overshoot = 6; ///< Of the birthday bar past the top of the axis.
+constexpr double overshoot = 4; ///< Of the birthday bar past the top of the axis.
 
 class ChartDrawing {
 public:
@@ -29,7 +29,7 @@ public:
         const double size = std::clamp(std::min(frame.width() / 32, frame.height() / 18), smallestTypeSize, 10.0);
         const bool darkGround = chart.colors.chartArea.lightness() < 110;
         labels_ = {.font = font, .size = size, .color = darkGround ? Qt::white : Qt::black};
-        captionHeight_ = 2.2 * (size + 1) + 5;
+        captionHeight_ = 2.2 * (size + 1) + 3.5;
 
         double axisWidth = 0;
         for (int step = 0; step <= axisSteps; ++step)

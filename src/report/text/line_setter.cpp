@@ -120,24 +120,23 @@ void LineSetter::decorateHeading(const Line& line, const QRectF& area, double te
 {
     using Rule = HeadingStyle::Rule;
     const Rule rule = style_.heading.rule;
-    QPainterPath path;
-    const auto bar = [&](double left, double right, double top, double points) {
+    const auto draw = [&](double left, double right, double y, double points, const QColor& color) {
+        QPainterPath path(onPage({left, y}));
+        path.lineTo(onPage({right, y}));
         if (right > left)
-            path.addRect({onPage({left, top}), QSizeF((right - left) * set_.size, points)});
+            page_.add(ShapeMark{path, QPen(color, points, Qt::SolidLine, Qt::FlatCap)});
     };
     if (rule == Rule::Above && line.opensParagraph) {
-        bar(area.left(), area.right(), area.top() - 0.1, 1);
+        draw(area.left(), area.right(), area.top(), 1, color_);
     } else if (rule == Rule::Below && line.closesParagraph) {
-        bar(area.left(), area.right(), area.bottom(), 0.6);
+        draw(area.left(), area.right(), area.bottom(), 0.6, color_);
     } else if (rule == Rule::Beside) {
-        bar(area.left(), textLeft - 0.6, area.center().y(), 0.5);
-        bar(textLeft + widthOf(line.pieces) * scale_ + 0.6, area.right(), area.center().y(), 0.5);
+        draw(area.left(), textLeft - 0.6, area.center().y(), 0.5, color_);
+        draw(textLeft + widthOf(line.pieces) * scale_ + 0.6, area.right(), area.center().y(), 0.5, color_);
     } else if (rule == Rule::Band) {
         const double top = area.top() - (line.opensParagraph ? 0 : line.gapBefore);
-        bar(area.left(), area.right(), top, (area.bottom() - top) * set_.size);
+        draw(area.left(), area.right(), (top + area.bottom()) / 2, (area.bottom() - top) * set_.size, paleTint(color_));
     }
-    if (!path.isEmpty())
-        page_.add(ShapeMark{.path = path, .brush = rule == Rule::Band ? paleTint(color_) : color_});
 }
 
 void LineSetter::setCells(const Line& line, double right, double baseline)

@@ -8,6 +8,7 @@ constexpr double tolerance = 1e-6;
 /// A justified line may take this share out of each space to make room for one more word.
 constexpr double spaceShrink = 0.25;
 
+constexpr double shortWord = 3.5;
 constexpr double sectionGap = 0.7;
 constexpr double afterHeadingGap = 0.3;
 constexpr double displayLineGap = 0.15;
@@ -26,6 +27,24 @@ size_t piecesFitting(Pieces pieces, double room, double spaceFactor)
     return pieces.size();
 }
 
+bool isDash(const Piece& piece)
+{
+    return piece.word->text == u"–";
+}
+
+/// Takes back pieces from a full line where that reads better: after a dash, never before one, and so that no short
+/// word is left alone on the last line.
+size_t betterBreak(Pieces pieces, size_t count, double nextRoom)
+{
+    const auto restFits = [&](size_t from) { return widthOf(pieces.subspan(from)) <= nextRoom; };
+    for (size_t index = count; index > 0; --index) {
+        if (isDash(pieces[index - 1]) && restFits(index))
+            return index;
+    }
+    const bool leavesShortWord = count > 2 && count + 1 == pieces.size() && pieces.back().word->width < shortWord;
+    return (count > 1 && isDash(pieces[count])) || (leavesShortWord && restFits(count - 1)) ? count - 1 : count;
+}
+
 /// `unused` is kept free at the end of every line.
 void breakParagraph(const Paragraph& paragraph, double width, double unused, std::vector<Line>& lines)
 {
@@ -34,7 +53,9 @@ void breakParagraph(const Paragraph& paragraph, double width, double unused, std
     bool first = true;
     do {
         const double indent = first ? paragraph.firstIndent : paragraph.laterIndent;
-        const size_t count = piecesFitting(rest, width - indent - unused, spaceFactor);
+        size_t count = piecesFitting(rest, width - indent - unused, spaceFactor);
+        if (count < rest.size() && paragraph.align != Align::Justify)
+            count = betterBreak(rest, count, width - paragraph.laterIndent - unused);
         lines.push_back({.paragraph = &paragraph,
                          .pieces = rest.first(count),
                          .indent = indent,
@@ -66,19 +87,10 @@ void breakEvenly(const Paragraph& paragraph, double width, std::vector<Line>& li
     linesWith(unused);
 }
 
-/// A heading stays with what follows it, and a paragraph's first or last line does not stand alone in a column.
-bool mayOpenColumn(Lines lines, size_t index)
-{
-    const Line& before = lines[index - 1];
-    if (before.paragraph->role != Passage::Role::Text && (before.paragraph->isHeading() || !before.closesParagraph))
-        return false;
-    return lines[index].opensParagraph || !(lines[index].closesParagraph || before.opensParagraph);
-}
-
 double gapBetween(const Line& before, const Line& line, const TextStyle& style)
 {
     if (!line.opensParagraph)
-        return line.paragraph->role == Passage::Role::Text ? style.leading - 1 : displayLineGap;
+        return line.paragraph->role == Passage::Role::Text ? style.leading - 1 : displayLineGap - 2 * line.padding;
     if (line.paragraph->opensSection)
         return style.leading - 1 + style.paragraphGap + sectionGap;
     if (before.paragraph->role != Passage::Role::Text)
@@ -116,77 +128,6 @@ BrokenText breakLines(const ShapedText& text, const TextStyle& style, double wid
         return (line.pieces.empty() ? 0 : line.pieces.front().word->width) > line.room + tolerance;
     });
     return broken;
-}
-
-double heightOf(Lines lines)
-{
-    double height = lines.empty() ? 0 : -lines.front().gapBefore;
-    for (const Line& line : lines)
-        height += line.gapBefore + line.height();
-    return height;
-}
-
-size_t linesFitting(Lines lines, double height)
-{
-    double used = 0;
-    for (size_t count = 0; count < lines.size(); ++count) {
-        used += (count == 0 ? 0 : lines[count].gapBefore) + lines[count].height();
-        if (used > height + tolerance)
-            return count;
-    }
-    return lines.size();
-}
-
-std::vector<Lines> fillColumns(Lines lines, const TextStyle& style, double height)
-{
-    std::vector<Lines> columns;
-    for (int column = 1; column <= style.columns && !lines.empty(); ++column) {
-        size_t count = linesFitting(lines, height);
-        while (column < style.columns && count > 2 && count < lines.size() && !mayOpenColumn(lines, count))
-            --count;
-        columns.push_back(lines.first(count));
-        lines = lines.subspan(count);
-    }
-    return columns;
-}
-
-std::vector<Lines> balanceColumns(Lines lines, const TextStyle& style, double height)
-{
-    if (style.columns > 1) {
-        for (double even = heightOf(lines) / style.columns - 1; even < height; even += 0.25) {
-            std::vector<Lines> columns = fillColumns(lines, style, even);
-            if (lineCount(columns) == lines.size())
-                return columns;
-        }
-    }
-    return fillColumns(lines, style, height);
-}
-
-std::vector<Line> spreadOver(Lines lines, double height)
-{
-    // The most that the gap before a line may widen.
-    const auto give = [](const Line& line, const Line& before) {
-        if (!line.opensParagraph || before.paragraph->isHeading())
-            return 0.16;
-        return line.paragraph->opensSection ? 2.2 : 0.9;
-    };
-    double allGive = 0;
-    for (size_t index = 1; index < lines.size(); ++index)
-        allGive += give(lines[index], lines[index - 1]);
-
-    std::vector<Line> spread(lines.begin(), lines.end());
-    const double spare = std::clamp(height - heightOf(lines), 0.0, allGive);
-    for (size_t index = 1; index < lines.size(); ++index)
-        spread[index].gapBefore += spare * give(lines[index], lines[index - 1]) / allGive;
-    return spread;
-}
-
-size_t lineCount(const std::vector<Lines>& columns)
-{
-    size_t count = 0;
-    for (const Lines column : columns)
-        count += column.size();
-    return count;
 }
 
 } // namespace yp

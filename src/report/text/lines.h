@@ -2,7 +2,7 @@
 
 #include "report/text/paragraphs.h"
 
-// Breaking paragraphs into lines, and lines into columns. Lengths are ems.
+// Breaking paragraphs into lines. Lengths are ems.
 namespace yp {
 
 /// A line is as high as its paragraph's em, and this much of it lies above the baseline.
@@ -29,21 +29,5 @@ struct BrokenText {
 };
 
 BrokenText breakLines(const ShapedText& text, const TextStyle& style, double width);
-
-double heightOf(Lines lines);
-
-/// How many of the lines fit into a height.
-size_t linesFitting(Lines lines, double height);
-
-/// Fills the style's columns one after the other. Lines that find no room are in none of them.
-std::vector<Lines> fillColumns(Lines lines, const TextStyle& style, double height);
-
-/// The same with columns as even as can be, for lines that all find room.
-std::vector<Lines> balanceColumns(Lines lines, const TextStyle& style, double height);
-
-/// The lines with sections, paragraphs and then lines moved apart, within reason, toward filling a height.
-std::vector<Line> spreadOver(Lines lines, double height);
-
-size_t lineCount(const std::vector<Lines>& columns);
 
 } // namespace yp

@@ -16,13 +16,19 @@ bool separatesWords(QChar c)
     return c.unicode() <= ' ' || (c.unicode() >= 0x7f && c != QChar::Nbsp && c.isSpace());
 }
 
-/// Where the piece that begins at `start` ends: at a blank, or after a dash between two syllables.
+/// "No." stays with its number.
+bool isBindingBlank(QStringView text, qsizetype at)
+{
+    return text[at] == ' ' && at + 1 < text.size() && text[at + 1].isDigit() && text.first(at).endsWith(u"No.");
+}
+
+/// Where the piece that begins at `start` ends: at a blank, or after a hyphen between two syllables.
 qsizetype pieceEnd(QStringView text, qsizetype start)
 {
     qsizetype end = start;
-    while (end < text.size() && !separatesWords(text[end])) {
+    while (end < text.size() && (!separatesWords(text[end]) || isBindingBlank(text, end))) {
         const QChar c = text[end++];
-        if ((c == '-' || c == u'—') && end - start > 3 && end + 2 < text.size() && text[end].isLetter())
+        if ((c == '-' || c == u'—') && end - start > 3 && end + 2 < text.size() && text[end].isLower())
             break;
     }
     return end;

@@ -1,5 +1,6 @@
 #include "report/text/text_block.h"
 
+#include "report/text/columns.h"
 #include "report/text/line_setter.h"
 
 #include <algorithm>
@@ -10,6 +11,10 @@ namespace yp {
 namespace {
 
 constexpr double sizeStep = 0.25;
+
+// Columns may be set a few steps smaller than would fit, if they then break at better places.
+constexpr int mostStepsGivenUp = 4;
+constexpr double blemishOfAStep = 1.2;
 
 double columnWidth(const TextBlock& block)
 {
@@ -34,7 +39,7 @@ bool fits(const ShapedText& shaped, const TextBlock& block, double size)
 {
     const BrokenText broken = breakLines(shaped, block.style, columnWidth(block) / size);
     return !broken.tooWide &&
-           lineCount(fillColumns(broken.lines, block.style, block.frame.height() / size)) == broken.lines.size();
+           lineCount(fillColumns(broken.lines, block.style.columns, block.frame.height() / size)) == broken.lines.size();
 }
 
 /// Nothing when not even the smallest size fits.
@@ -52,6 +57,25 @@ std::optional<double> fittingSize(const ShapedText& shaped, const TextBlock& blo
         (fits(shaped, block, smallest + middle * sizeStep) ? fitting : tooLarge) = middle;
     }
     return smallest + fitting * sizeStep;
+}
+
+double bestSizeForColumns(const ShapedText& shaped, const TextBlock& block, double fitting)
+{
+    double best = fitting;
+    double leastBlemish = std::numeric_limits<double>::infinity();
+    for (int step = 0; step <= mostStepsGivenUp && step * blemishOfAStep < leastBlemish; ++step) {
+        const double size = fitting - step * sizeStep;
+        if (step > 0 && size < block.style.size)
+            break;
+        const BrokenText broken = breakLines(shaped, block.style, columnWidth(block) / size);
+        const double blemish = step * blemishOfAStep +
+                               balanceColumns(broken.lines, block.style.columns, block.frame.height() / size).blemish;
+        if (blemish < leastBlemish) {
+            leastBlemish = blemish;
+            best = size;
+        }
+    }
+    return best;
 }
 
 /// `area` is in ems.
@@ -75,7 +99,7 @@ void setColumn(LineSetter& setter, Lines lines, const TextStyle& style, const QR
     }
 }
 
-void setColumns(LineSetter& setter, const std::vector<Lines>& columns, const TextBlock& block, double size, bool cut)
+void setColumns(LineSetter& setter, const Columns& columns, const TextBlock& block, double size, bool cut)
 {
     const TextStyle& style = block.style;
     const double height = block.frame.height() / size;
@@ -106,12 +130,13 @@ void setText(Page& page, const TextBlock& block, Typesetter& typesetter)
     const double smallest = std::min(style.size, smallestTypeSize);
     const ShapedText shaped = shapeWithin(block, columnWidth(block) / smallest, typesetter);
     const std::optional<double> fitting = fittingSize(shaped, block, smallest);
-    const double size = fitting.value_or(smallest);
+    const double size = fitting && style.columns > 1 ? bestSizeForColumns(shaped, block, *fitting) : fitting.value_or(smallest);
 
     const BrokenText broken = breakLines(shaped, style, columnWidth(block) / size);
     // Even a frame too low for it gets one line.
     const double height = std::max(block.frame.height() / size, broken.lines.front().height());
-    const std::vector<Lines> columns = (fitting ? balanceColumns : fillColumns)(broken.lines, style, height);
+    const Columns columns = fitting ? balanceColumns(broken.lines, style.columns, height).columns
+                                    : fillColumns(broken.lines, style.columns, height);
 
     LineSetter setter(page, shaped, style, block.frame.topLeft(), size);
     setColumns(setter, columns, block, size, lineCount(columns) < broken.lines.size());

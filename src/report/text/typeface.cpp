@@ -7,8 +7,10 @@
 
 namespace yp {
 
-Typeface::Typeface(const QString& family, bool bold, bool italic, double tracking) : font_(family)
+Typeface::Typeface(const QString& family, bool bold, bool italic, double tracking)
 {
+    // The second stands in for accented letters that the first lacks.
+    font_.setFamilies({family, family.contains("Script") ? "TeX Gyre Chorus" : "TeX Gyre Pagella"});
     font_.setPixelSize(shapingSize);
     font_.setBold(bold);
     font_.setItalic(italic);

@@ -1,0 +1,123 @@
+#include "report/template_file.h"
+
+#include "base/files.h"
+#include "report/designs.h"
+#include "support/scratch_folder.h"
+#include "support/testing.h"
+
+#include <QBuffer>
+
+namespace yp::test {
+namespace {
+
+using Kind = ReportObject::Kind;
+
+ReportObject pictureIn(Template& design, const QColor& color)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer file;
+    image.save(&file, "BMP");
+    return {.id = unusedObjectId(design),
+            .kind = Kind::Picture,
+            .frame = {0, 0, 72, 72},
+            .picture = addPicture(design, file.data())};
+}
+
+Template withPicture(const QColor& color)
+{
+    Template design = pageOf({field("{person}", {72, 72, 100, 20})});
+    design.bands[0].objects.push_back(pictureIn(design, color));
+    return design;
+}
+
+TEST(TemplateFile, EverythingComesBackAsItWasSaved)
+{
+    Template design = withPicture(Qt::red);
+    design.page = {{792, 612}, 13.5, 36, 30, 3, 198};
+    design.printerSetup = {{"DEVICE", "Laser"}};
+    const HeadingStyle heading{"Serif", 1.5, false, true, true, 0.1, Qt::blue, Align::Right, HeadingStyle::Rule::Band};
+    const TextStyle style{"Sans", 9.25, 12, true, true, true, QColor(1, 2, 3, 4), Align::Justify, VerticalAlign::Bottom,
+                          1.1, 0.05, 0.3, 1, "•", true, ":", true, true, true, 2, 9, true, heading};
+    design.bands.push_back({Band::Kind::PageFooter, 20,
+        {{7, Kind::Box, "TempOLE1", {1.1, 2, -3, 0}, "!pstone", "é\n\t\"", style, 4, true,
+          {2, Qt::green, Stroke::Style::Braid}, Qt::yellow, 5, "M0 0 L1 1"}}});
+
+    const ScratchFolder folder;
+    saveTemplate(design, folder / "Mine");
+    EXPECT_EQ(listFiles(folder.path()), QStringList({"Mine.FRT", "Mine.FRX"}));
+    EXPECT_TRUE(loadTemplate(folder / "MINE.frx") == design);
+    EXPECT_TRUE(holdsChart(design));
+    EXPECT_FALSE(holdsChart(withPicture(Qt::red)));
+}
+
+TEST(TemplateFile, ADamagedOrForeignFileIsNamedAndLeftAlone)
+{
+    const ScratchFolder folder;
+    Template design = withPicture(Qt::red);
+    design.printerSetup = {{"DEVICE", "Laser"}};
+    saveTemplate(design, folder / "A.FRX");
+    const QByteArray sound = readFile(folder / "A.FRX");
+    const auto changed = [&](const char* from, const char* to) { return QByteArray(sound).replace(from, to); };
+
+    for (const QByteArray& damaged :
+         {QByteArray(), QByteArray("\x30\x10\0\0", 4), QByteArray("{}"), sound.left(sound.size() / 2),
+          changed("\"version\": 1", "\"version\": 2"), changed("\"field\"", "\"script\""),
+          changed("\"width\": 612", "\"width\": 1e300"), changed("\"columns\": 1", "\"columns\": 0"),
+          changed("\"id\": 2", "\"id\": 1"), changed("\"text\"", "\"run\""), changed("\"{person}\"", "7"),
+          changed("\"detail\"", "\"pageFooter\"")}) {
+        folder.write("A.FRX", damaged);
+        EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX"); }), HasText("A.FRX")) << damaged.toStdString();
+        clearspool(folder / "A.FRX");
+        EXPECT_EQ(readFile(folder / "A.FRX"), damaged);
+    }
+
+    folder.write("A.FRX", sound);
+    removeFile(folder / "A.FRT");
+    EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX"); }), HasText("A.FRT"));
+}
+
+TEST(TemplateFile, ASaveCutShortBetweenItsFilesLeavesTheEarlierDesignWhole)
+{
+    const ScratchFolder folder;
+    const Template earlier = withPicture(Qt::red);
+    saveTemplate(earlier, folder / "A.FRX");
+
+    Template later = withPicture(Qt::blue);
+    later.bands[0].objects[0].text = QString(20'000, 'x');
+    {
+        const FullDisk roomForThePicturesOnly(10'000);
+        EXPECT_THAT(errorFrom([&] { saveTemplate(later, folder / "A.FRX"); }), HasText("A.FRX"));
+    }
+    Typesetter typesetter;
+    const Page page = layOut(loadTemplate(folder / "A.FRX"), {}, typesetter);
+    EXPECT_EQ(page.toImage(72).pixelColor(36, 36), QColor(Qt::red));
+
+    saveTemplate(later, folder / "A.FRX");
+    EXPECT_TRUE(loadTemplate(folder / "A.FRX") == later);
+}
+
+TEST(TemplateFile, APictureIsNeverReadFromAFileThatItsNameGives)
+{
+    const ScratchFolder folder;
+    const Template design = withPicture(Qt::red);
+    const QString path = folder.write("secret.bmp", design.pictures.first());
+    EXPECT_TRUE(laidOut({.kind = Kind::Picture, .frame = {0, 0, 72, 72}, .picture = path}).marks().empty());
+}
+
+TEST(TemplateFile, ClearspoolLeavesOnlyTheOrientation)
+{
+    const ScratchFolder folder;
+    Template design = withPicture(Qt::red);
+    design.printerSetup = {{"DEVICE", "Laser"}, {"orientation", "1"}, {"COPIES", "3"}};
+    saveTemplate(design, folder / "A.FRX");
+
+    clearspool(folder / "a");
+    clearspool(folder / "missing");
+    design.printerSetup = {{"orientation", "1"}};
+    EXPECT_TRUE(loadTemplate(folder / "A.FRX") == design);
+    EXPECT_EQ(listFiles(folder.path()).size(), 2);
+}
+
+} // namespace
+} // namespace yp::test
