@@ -25,7 +25,8 @@ TEST(Chart, ShowsItsAxisCaptionAndYearsInItsColors)
     chart.colors = ChartColors::fromText("1~2~3~4~5~6~7~16711680~9");
     EXPECT_EQ(chart.colors.bars, QColor(Qt::blue));
     EXPECT_EQ(chart.colors.toText(), "1~2~3~4~5~6~7~16711680~9");
-    EXPECT_EQ(ChartColors::fromText("").toText(), "16777215~8454143~8421376~4210816~65280~16777215~4227327~16777088~8421504");
+    EXPECT_EQ(ChartColors::fromText("").toText(),
+              "16777215~8454143~8421376~4210816~65280~16777215~4227327~16777088~8421504");
 
     const Page page = drawn(chart);
     EXPECT_EQ(page.text(), "$1,000.00\n$2,000.00\n$3,000.00\n$4,000.00\n$5,000.00\n"
@@ -46,8 +47,8 @@ TEST(Chart, EqualMeasuresStandOnZero)
 
 TEST(Chart, TheCaptionGoesToTheThirdOfItsYear)
 {
-    for (const auto& [year, side] : {std::pair{1942, Qt::AlignLeft}, {1943, Qt::AlignHCenter}, {1983, Qt::AlignHCenter},
-                                     {1984, Qt::AlignRight}})
+    for (const auto& [year, side] :
+         {std::pair{1942, Qt::AlignLeft}, {1943, Qt::AlignHCenter}, {1983, Qt::AlignHCenter}, {1984, Qt::AlignRight}})
         EXPECT_EQ(chartOf({{1900, 1}, {year, 2}, {2025, 3}}, 1).captionAlignment(), side) << year;
 }
 

@@ -1,6 +1,5 @@
-#include "report/field_text.h"
-
 #include "report/designs.h"
+#include "report/field_text.h"
 #include "support/testing.h"
 
 namespace yp::test {
@@ -8,8 +7,9 @@ namespace {
 
 PageValues someValues()
 {
-    PageValues values{{"Person", "# {city}"}, {"city", "Boston"},   {"blank", " "},
-                      {"news", "One.\rTwo.\r\nThree."}, {"songs", "A\nB"}, {"stars", "Ann Lee-Up\n-\nDay-Lewis-Lincoln\nTom-"}};
+    PageValues values{{"Person", "# {city}"}, {"city", "Boston"},
+                      {"blank", " "},         {"news", "One.\rTwo.\r\nThree."},
+                      {"songs", "A\nB"},      {"stars", "Ann Lee-Up\n-\nDay-Lewis-Lincoln\nTom-"}};
     values.setFlag("pstone", true);
     return values;
 }

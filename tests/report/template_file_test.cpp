@@ -1,7 +1,6 @@
-#include "report/template_file.h"
-
 #include "base/files.h"
 #include "report/designs.h"
+#include "report/template_file.h"
 #include "support/scratch_folder.h"
 #include "support/testing.h"
 
@@ -37,11 +36,44 @@ TEST(TemplateFile, EverythingComesBackAsItWasSaved)
     design.page = {{792, 612}, 13.5, 36, 30, 3, 198};
     design.printerSetup = {{"DEVICE", "Laser"}};
     const HeadingStyle heading{"Serif", 1.5, false, true, true, 0.1, Qt::blue, Align::Right, HeadingStyle::Rule::Band};
-    const TextStyle style{"Sans", 9.25, 12, true, true, true, QColor(1, 2, 3, 4), Align::Justify, VerticalAlign::Bottom,
-                          1.1, 0.05, 0.3, 1, "•", true, ":", true, true, true, 2, 9, true, heading};
-    design.bands.push_back({Band::Kind::PageFooter, 20,
-        {{7, Kind::Box, "TempOLE1", {1.1, 2, -3, 0}, "!pstone", "é\n\t\"", style, 4, true,
-          {2, Qt::green, Stroke::Style::Braid}, Qt::yellow, 5, "M0 0 L1 1"}}});
+    const TextStyle style{"Sans",
+                          9.25,
+                          12,
+                          true,
+                          true,
+                          true,
+                          QColor(1, 2, 3, 4),
+                          Align::Justify,
+                          VerticalAlign::Bottom,
+                          1.1,
+                          0.05,
+                          0.3,
+                          1,
+                          "•",
+                          true,
+                          ":",
+                          true,
+                          true,
+                          true,
+                          2,
+                          9,
+                          true,
+                          heading};
+    design.bands.push_back({Band::Kind::PageFooter,
+                            20,
+                            {{7,
+                              Kind::Box,
+                              "TempOLE1",
+                              {1.1, 2, -3, 0},
+                              "!pstone",
+                              "é\n\t\"",
+                              style,
+                              4,
+                              true,
+                              {2, Qt::green, Stroke::Style::Braid},
+                              Qt::yellow,
+                              5,
+                              "M0 0 L1 1"}}});
 
     const ScratchFolder folder;
     saveTemplate(design, folder / "Mine");

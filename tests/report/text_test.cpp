@@ -61,15 +61,17 @@ TEST(Text, StandsWhereItsAlignmentSays)
 
 TEST(Text, ColumnsBreakBetweenSectionsRatherThanEvenly)
 {
-    const SetText set = setOf("# A\n1\n2\n3\n4\n5\n# B\n6\n7\n8", {.columns = 2});
+    const SetText set = setOf("# A\n1\n2\n3\n4\n# B\n5\n6", {.columns = 2}, {100, 100, 200, 250});
     EXPECT_GT(set.extent.right(), frame.center().x());
-    EXPECT_EQ(set.extent.height(), setOf("# A\n1\n2\n3\n4\n5").extent.height());
+    EXPECT_EQ(set.extent.height(), setOf("# A\n1\n2\n3\n4").extent.height());
 }
 
 TEST(Text, AnyTextStaysInsideAnyFrameThatHoldsALine)
 {
-    const QStringList bits{"a", "word", " ", " ", " ", "\n", "\t", "\n# ", "\n> ", "\n*: ", ": ", " – ", "é", "שלום",
-                           "漢字", "well-known", QString(40, 'W'), QString(QChar(1)), "\u200b"};
+    const QStringList bits{
+        "a",     "word", " ",   " ", " ",    "\n",   "\t",         "\n# ",           "\n> ",
+        "\n*: ", ": ",   " – ", "é", "שלום", "漢字", "well-known", QString(40, 'W'), QString(QChar(1)),
+        "\u200b"};
     QRandomGenerator random(1);
     Typesetter typesetter;
     for (int round = 0; round < 400; ++round) {

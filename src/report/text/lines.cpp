@@ -125,7 +125,8 @@ BrokenText breakLines(const ShapedText& text, const TextStyle& style, double wid
     }
     spaceLines(broken.lines, style);
     broken.tooWide = std::ranges::any_of(broken.lines, [](const Line& line) {
-        return (line.pieces.empty() ? 0 : line.pieces.front().word->width) > line.room + tolerance;
+        // There must be room for an ellipsis at least.
+        return std::max(line.pieces.empty() ? 0 : line.pieces.front().word->width, 1.0) > line.room + tolerance;
     });
     return broken;
 }

@@ -44,6 +44,9 @@ public:
     Paragraph paragraph(const Passage& passage)
     {
         Paragraph paragraph{.role = passage.role, .opensSection = passage.opensSection, .align = style_.align};
+        scale_ = paragraph.scale = paragraph.isHeading()                 ? style_.heading.scale
+                                   : passage.role == Passage::Role::Lead ? leadScale
+                                                                         : 1;
         if (passage.role == Passage::Role::Text)
             shapeBody(paragraph, passage);
         else
@@ -79,12 +82,10 @@ private:
         const HeadingStyle& heading = style_.heading;
         const QString font = heading.font.isEmpty() ? style_.font : heading.font;
         if (paragraph.isHeading()) {
-            paragraph.scale = heading.scale;
             paragraph.align = heading.align;
             append(paragraph.pieces, heading.capitals ? passage.text.toUpper() : passage.text,
                    typesetter_.typeface(font, heading.bold, heading.italic, heading.tracking));
         } else {
-            paragraph.scale = leadScale;
             paragraph.align = style_.align == Align::Justify ? heading.align : style_.align;
             append(paragraph.pieces, passage.text, typeface(true));
         }
@@ -115,7 +116,7 @@ private:
     void appendWord(std::vector<Piece>& pieces, const QString& letters, Typeface& face) const
     {
         const Word& word = face.word(letters);
-        if (word.width <= widestWord_) {
+        if (word.width * scale_ <= widestWord_) {
             pieces.push_back({&word});
             return;
         }
@@ -126,6 +127,7 @@ private:
 
     const TextStyle& style_;
     double widestWord_;
+    double scale_ = 1; ///< Of the paragraph in hand.
     Typesetter& typesetter_;
     Typeface& plain_;
 };

@@ -38,8 +38,8 @@ ShapedText shapeWithin(const TextBlock& block, double width, Typesetter& typeset
 bool fits(const ShapedText& shaped, const TextBlock& block, double size)
 {
     const BrokenText broken = breakLines(shaped, block.style, columnWidth(block) / size);
-    return !broken.tooWide &&
-           lineCount(fillColumns(broken.lines, block.style.columns, block.frame.height() / size)) == broken.lines.size();
+    return !broken.tooWide && lineCount(fillColumns(broken.lines, block.style.columns, block.frame.height() / size)) ==
+                                  broken.lines.size();
 }
 
 /// Nothing when not even the smallest size fits.
@@ -130,7 +130,8 @@ void setText(Page& page, const TextBlock& block, Typesetter& typesetter)
     const double smallest = std::min(style.size, smallestTypeSize);
     const ShapedText shaped = shapeWithin(block, columnWidth(block) / smallest, typesetter);
     const std::optional<double> fitting = fittingSize(shaped, block, smallest);
-    const double size = fitting && style.columns > 1 ? bestSizeForColumns(shaped, block, *fitting) : fitting.value_or(smallest);
+    const double size =
+        fitting && style.columns > 1 ? bestSizeForColumns(shaped, block, *fitting) : fitting.value_or(smallest);
 
     const BrokenText broken = breakLines(shaped, style, columnWidth(block) / size);
     // Even a frame too low for it gets one line.
