@@ -1,0 +1,127 @@
+#include "screens/output/mail_windows.h"
+
+#include "core/output/mailing.h"
+#include "core/ports/opener.h"
+#include "screens/output/output_windows.h"
+#include "screens/output/pstatus.h"
+#include "screens/output/setting_controls.h"
+#include "screens/shell/dialog_parts.h"
+#include "screens/widgets/buttons.h"
+
+#include <QScopeGuard>
+
+namespace yp {
+namespace {
+
+constexpr int accountFieldLength = 100;
+
+void mailEveryone(Desktop& desktop)
+{
+    const Session& session = desktop.session();
+    // Guarded one by one, so that an address the mail client refuses does not cost the others their greeting.
+    const auto mail = [&](const QString& file, const QString& email) {
+        desktop.guard([&] { ps2pdf(session, file, email); });
+    };
+    printreport(session, pstatus(desktop), {session.folder.root(), mail});
+}
+
+QLayout* withHint(QWidget* field, const QString& accessibleName, const QString& hint)
+{
+    field->setAccessibleName(accessibleName);
+    field->setFixedWidth(240);
+    QLabel* beside = note(hint);
+    beside->setFixedWidth(330);
+    return row({field, beside}, 14);
+}
+
+} // namespace
+
+void SendMail(Desktop& desktop)
+{
+    Form form(desktop, "SendMail", "Send Mail", Form::CloseBox::Yes);
+    TextBox* subject = settingBox(form, "txtSubject", &Settings::mailsubject);
+    MemoBox* message = settingMemo(form, "txtMessage", &Settings::mailbody);
+    message->setHeightInLines(10);
+    message->setMinimumWidth(440);
+
+    auto* controls = new QWidget;
+    QPushButton* send = form.button("cmdSend", "&Send", [&] {
+        if (needsPasswordAgain(form.session())) {
+            form.prompts().inform(unreadablePassword);
+            EmailSetting(desktop);
+            return;
+        }
+        // Windows stay alive while a mail server is slow, and this one must not start a second run meanwhile.
+        controls->setEnabled(false);
+        const auto enable = qScopeGuard([&] { controls->setEnabled(true); });
+        mailEveryone(desktop);
+        form.release();
+    });
+    QPushButton* close = form.button("cmdClose", "&Close", form.closer());
+    form.setCancelButton(close);
+
+    controls->setLayout(column({{captioned({{"Subject Line", subject}, {"Message", message}}), 1},
+                                row({helpButton(form, "sendmail"), stretch, send, close})},
+                               14));
+    form.setContent(column({controls}));
+    subject->setFocus();
+    form.runModal();
+}
+
+void bullzip(Desktop& desktop)
+{
+    Form form(desktop, "bullzip", "Install Bullzip", Form::CloseBox::Yes);
+    auto* text = new MemoBox("edtNotice");
+    text->setReadOnly(true);
+    text->setPlainText("BullZip PDF printer is missing.\n"
+                       "To generate the PDF format of greetings the it is neccessary that you have BullZip PDF Printer "
+                       "installed on your system.\n"
+                       "After installation you will see 1 more printer in your printer folder, we will be using this "
+                       "printer settings automatically to generate the required PDF files.\n"
+                       "This is a free utility and can be downloaded and installed from the following link");
+    text->setMinimumWidth(560);
+    auto* download = named("lblDownload", new LinkLabel("Download Bullzip PDF Printer"));
+    form.onClick(download, [&session = form.session()] {
+        session.ports.opener.openDocument(pathIn(session.folder.root(), "setup.bat"));
+    });
+    QPushButton* ok = dismissButton(form, "cmdOk", "&Ok");
+    runFixed(form, column({text, row({download, stretch, ok})}, 14), ok);
+}
+
+void EmailSetting(Desktop& desktop)
+{
+    Form form(desktop, "EmailSetting", "Email Setting", Form::CloseBox::Yes);
+    OptionGroup* type =
+        settingOptions(form, "optEmailType", {"Default Email Client", "SMTP"}, &Settings::emailtype, Qt::Horizontal);
+    TextBox* user = settingBox(form, "txtSMTPuser", &Settings::cuser, accountFieldLength);
+    TextBox* host = settingBox(form, "txtSMTPhost", &Settings::chost, accountFieldLength);
+    TextBox* port = settingBox(form, "txtSMTPport", &Settings::cport, 10);
+
+    const std::optional<QString> stored = storedPassword(form.session());
+    auto* password = new TextBox("txtSMTPpassword", accountFieldLength);
+    password->setEchoMode(QLineEdit::Password);
+    password->setText(stored.value_or(QString()));
+    QObject::connect(password, &QLineEdit::textEdited, &form,
+                     [&](const QString& typed) { form.guard([&] { storePassword(form.session(), typed); }); });
+
+    QVBoxLayout* account = column({captioned(
+        {{"User ID", withHint(user, "User ID", "User id you use to login to your email")},
+         {"Password", withHint(password, "Password", "Password you use to login to your email")},
+         {"SMTP Host", withHint(host, "SMTP Host",
+                                "SMTP Host is the domain of your email provider. Example, smtp.gmail.com or "
+                                "smtp.mail.yahoo.com")},
+         {"SMTP Port", withHint(port, "SMTP Port",
+                                "SMTP Port is the port used by your email provider to send email. Example, gmail "
+                                "uses 465")}})});
+    if (!stored)
+        account->addLayout(row({symbol("caution", 20), named("lblPasswordLost", label(unreadablePassword)), stretch}));
+
+    QPushButton* save = dismissButton(form, "cmdSave", "&Save");
+    runFixed(form,
+             column({row({heading("Type"), Gap{}, type, stretch}),
+                     panel("SMTP Settings         (web-based email)", account), row({stretch, save})},
+                    14),
+             stored ? user : password);
+}
+
+} // namespace yp
