@@ -14,6 +14,7 @@ namespace yp {
 namespace {
 
 constexpr int accountFieldLength = 100;
+constexpr int portLength = 5;
 
 void mailEveryone(Desktop& desktop)
 {
@@ -95,7 +96,7 @@ void EmailSetting(Desktop& desktop)
         settingOptions(form, "optEmailType", {"Default Email Client", "SMTP"}, &Settings::emailtype, Qt::Horizontal);
     TextBox* user = settingBox(form, "txtSMTPuser", &Settings::cuser, accountFieldLength);
     TextBox* host = settingBox(form, "txtSMTPhost", &Settings::chost, accountFieldLength);
-    TextBox* port = settingBox(form, "txtSMTPport", &Settings::cport, 10);
+    TextBox* port = settingBox(form, "txtSMTPport", &Settings::cport, portLength);
 
     const std::optional<QString> stored = storedPassword(form.session());
     auto* password = new TextBox("txtSMTPpassword", accountFieldLength);
