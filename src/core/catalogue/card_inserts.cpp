@@ -1,7 +1,9 @@
 #include "core/catalogue/card_inserts.h"
 
 #include "base/text.h"
+#include "core/catalogue/current_template.h"
 #include "core/catalogue/styles.h"
+#include "core/fill/fill.h"
 
 namespace yp {
 
@@ -24,6 +26,22 @@ std::optional<CardInsert> CardInsert::fromKey(const QString& key)
         }
     }
     return {};
+}
+
+int currentCardDesign(const Session& session)
+{
+    const Settings settings = session.settings();
+    const QString& key = settings.*sysinfoform(session.state.occasion.occ_radio);
+    return settings.cardtype.startsWith("CARD") ? key.trimmed().right(1).toInt() : 0;
+}
+
+void chooseCardInsert(const Session& session, CardInsert insert)
+{
+    session.store.transact([&] {
+        session.store.sysinfo.change([&](Settings& settings) { settings.aln_type = insert.aln_type; });
+        makeCurrent(session, insert.key(), insert.name(), insert.key());
+    });
+    lddfltks(session);
 }
 
 } // namespace yp

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
+#include "core/session.h"
 
 namespace yp {
 
@@ -20,5 +18,11 @@ struct CardInsert {
     /// None for any key but those of the shipped inserts.
     static std::optional<CardInsert> fromKey(const QString& key);
 };
+
+/// The design that the last digit of the occasion's template key names; 0 for none, and while a certificate is current.
+int currentCardDesign(const Session& session);
+
+/// Makes it the occasion's template, and fills it for the occasion date.
+void chooseCardInsert(const Session& session, CardInsert insert);
 
 } // namespace yp
