@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "store/sql.h"
+#include "store/text_functions.h"
 
 #include <sqlite3.h>
 
@@ -43,6 +44,7 @@ Database::Database(const QString& file, Access access)
 {
     try {
         SQLite::Database handle(file.toStdString(), openFlags(access) | SQLite::OPEN_NOMUTEX, busyTimeoutMs);
+        addTextFunctions(handle.getHandle());
         connection_ = std::make_unique<Connection>(Connection{std::move(handle), file, {}});
     } catch (const SQLite::Exception& failure) {
         throw databaseError(file, failure);

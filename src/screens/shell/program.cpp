@@ -5,6 +5,7 @@
 #include "core/shell/autobackup.h"
 #include "core/shell/installation.h"
 #include "core/shell/upkeep.h"
+#include "screens/import/import_windows.h"
 #include "screens/shell/small_windows.h"
 #include "screens/shell/work_window.h"
 
@@ -35,6 +36,10 @@ bool Program::start()
         return false;
     attempt([this] { takeOverWaitingRecipients(*store_, home_); });
     attempt([this] { beginRun(); });
+    desktop_->guard([this] {
+        if (session_->settings().frsttime)
+            frstscrn(*desktop_);
+    });
 
     running_ = true;
     if (closeRequested_)
