@@ -32,13 +32,15 @@ void impttype(Desktop& desktop)
     form.runModal();
 }
 
-QWidget* listPanel(const QString& caption, QListWidget* list, QLayout* buttons = nullptr)
+QWidget* listPanel(const QString& caption, QListWidget* list, std::vector<LayoutItem> buttons)
 {
     list->setAccessibleName(caption);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
-    list->setMinimumHeight(list->fontMetrics().lineSpacing() * 18);
-    return panel(caption, buttons ? column({{list, 1}, buttons}) : column({list}));
+    list->setMinimumSize(list->fontMetrics().averageCharWidth() * 30, list->fontMetrics().lineSpacing() * 20);
+    buttons.insert(buttons.begin(), stretch);
+    buttons.emplace_back(stretch);
+    return panel(caption, column({{list, 1}, row(buttons)}));
 }
 
 class TextImportWindow : public Form {
@@ -47,7 +49,7 @@ public:
 
 private:
     void showRow();
-    void step(int direction, const QString& edgeNotice);
+    void step(int direction);
     void add();
     void remove();
     void importNow();
@@ -72,39 +74,32 @@ TextImportWindow::TextImportWindow(Desktop& desktop, const QString& fileName, St
     txtSubstr_i->setDisplayOnly();
     txtSubstr_i->showText(fileName);
 
-    auto* stepping =
-        row({stretch,
-             pictureButton("cmdView_prev", "previous", "Previous Record",
-                           [this] { step(-1, "At beginning of the file."); }),
-             pictureButton("cmdView_next", "next", "Next Record", [this] { step(1, "At the end of the file."); }),
-             stretch});
-    auto* adding = row({stretch,
-                        pictureButton(
-                            "cmdAdd", "add", "Add", [this] { add(); }, "Add to import list"),
-                        stretch});
-    auto* removing = row({stretch,
-                          pictureButton(
-                              "cmdRemoves", "remove", "Remove", [this] { remove(); }, "Remove from import list"),
-                          stretch});
+    QWidget* cmdView_prev = pictureButton("cmdView_prev", "previous", "Previous Record", [this] { step(-1); });
+    QWidget* cmdView_next = pictureButton("cmdView_next", "next", "Next Record", [this] { step(1); });
+    QWidget* cmdAdd = pictureButton(
+        "cmdAdd", "add", "Add", [this] { add(); }, "Add to import list");
+    QWidget* cmdRemoves = pictureButton(
+        "cmdRemoves", "remove", "Remove", [this] { remove(); }, "Remove from import list");
+    QWidget* cmdDo_it = pictureButton(
+        "cmdDo_it", "import", "Import Now", [this] { importNow(); }, "Import data");
     auto* cmdCncl = pictureButton("cmdCncl", "close", "Close", closer());
     setCancelButton(cmdCncl);
 
-    setContent(
-        column({row({{title("Mapping--ASCII Text File Importing "), 1}, heading("Falvoria")}),
-                row({{captioned({{"Data From:", txtSubstr_i}}), 1},
-                     Gap{},
-                     chkFrst_rec_,
-                     Gap{},
-                     button("cmdFormat", "File Format...", [this] { impttype(this->desktop()); })}),
-                {row({{listPanel("Your File - contents of the file you are importing", lstData_from_, stepping), 4},
-                      {listPanel("Data fields in this program", lstData_to_, adding), 3},
-                      {listPanel("Data Import List", lstMapped_, removing), 4}}),
-                 1},
-                Gap{2},
-                row({pictureButton("cmdHlp", "help", {}, helpRequest("imprt_it"), "Help"), stretch,
-                     pictureButton(
-                         "cmdDo_it", "import", "Import Now", [this] { importNow(); }, "Import data"),
-                     cmdCncl})}));
+    setContent(column(
+        {row({{title("Mapping--ASCII Text File Importing "), 1}, heading("Falvoria")}),
+         row({{captioned({{"Data From:", txtSubstr_i}}), 1},
+              Gap{},
+              chkFrst_rec_,
+              Gap{},
+              button("cmdFormat", "File Format...", [this] { impttype(this->desktop()); })}),
+         {row({{listPanel("Your File - contents of the file you are importing", lstData_from_,
+                          {cmdView_prev, cmdView_next}),
+                4},
+               {listPanel("Data fields in this program", lstData_to_, {cmdAdd}), 3},
+               {listPanel("Data Import List", lstMapped_, {cmdRemoves}), 4}}),
+          1},
+         Gap{2},
+         row({pictureButton("cmdHlp", "help", {}, helpRequest("imprt_it"), "Help"), stretch, cmdDo_it, cmdCncl})}));
 
     lstData_from_->addItems(QStringList(importColumns, QString()));
     for (const ImportableField& field : fields_)
@@ -122,7 +117,7 @@ void TextImportWindow::showRow()
         lstData_from_->item(column)->setText(shown.text(column).trimmed().replace('\n', ' '));
 }
 
-void TextImportWindow::step(int direction, const QString& edgeNotice)
+void TextImportWindow::step(int direction)
 {
     const int wanted = shownRow_ + direction;
     if (wanted >= 0 && wanted < file_.rowCount()) {
@@ -130,7 +125,7 @@ void TextImportWindow::step(int direction, const QString& edgeNotice)
         blockedDirection_ = 0;
         showRow();
     } else if (std::exchange(blockedDirection_, direction) == direction) {
-        prompts().noticeAndWait(edgeNotice);
+        prompts().noticeAndWait(direction > 0 ? "At the end of the file." : "At beginning of the file.");
     }
 }
 

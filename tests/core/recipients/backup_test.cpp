@@ -33,6 +33,23 @@ TEST_F(Backup, ARestoreReplacesEveryoneAndDropsTheNameless)
     EXPECT_EQ(names(), QStringList{"Ann Kept"});
 }
 
+TEST_F(Backup, ARestoreGivesBackEveryFieldButTheComments)
+{
+    Recipient recipient;
+    for (int day = 0; const Field<Recipient>& field : Recipient::fields()) {
+        if (field.type() == ColumnType::Date)
+            field.set(recipient, QDate(1904, 2, 29).addDays(day++));
+        else
+            field.set(recipient, QString("Zoë \"%1\",\nsecond line").arg(field.name));
+    }
+    recipient.id = store.cust.add(recipient);
+    backup_cust(store, folder.backupFile());
+    restore_cust(store, folder.backupFile());
+
+    recipient.comments.clear();
+    EXPECT_EQ(store.cust.find(recipient.id), recipient);
+}
+
 TEST_F(Backup, AFileThatIsNoBackupChangesNothing)
 {
     addRecipient("Ann Kept", {1950, 7, 4});

@@ -1,0 +1,125 @@
+#include "core/import/column_map.h"
+#include "core/import/text_import.h"
+#include "core/recipients/export.h"
+#include "support/session_test.h"
+
+#include <QProcess>
+
+namespace yp::test {
+
+class TextImport : public SessionTest {
+protected:
+    TextImport() { prompts.allowNotices("Record Imported: "); }
+
+    /// The fields name the file's columns in order; "-" leaves a column out. Gives all recipients, without their ids.
+    std::vector<Recipient> import(const QString& path, const QString& fields, bool skipFirst = false)
+    {
+        ColumnMap map(store);
+        map.clear();
+        for (int column = 1; const QString& field : fields.split(' ')) {
+            if (field != "-")
+                map.pair(field, column);
+            ++column;
+        }
+        store.cust.remove(RecipientSet::All);
+        importRows(session, StagedFile(path), skipFirst);
+
+        std::vector<Recipient> all;
+        store.cust.forEach(RecipientSet::All, RecipientOrder::Stored,
+                           [&](const Recipient& recipient) { all.emplace_back(recipient).id = 0; });
+        return all;
+    }
+};
+
+TEST_F(TextImport, NamesAreCompletedAndRowsWithoutNameOrBirthDatePassedOver)
+{
+    const QString file = home.write("list.txt", "Full,First,Last,Born,Sex\n"
+                                                "Mary Ann Lee,,,4/12/56,M\n"
+                                                "Cher,,,13/01/2000\n"
+                                                ",Tom,Moss\n"
+                                                ",,Abel\n"
+                                                ",Bo\n"
+                                                "Dr. Al Young,Al\n"
+                                                ",,, 07/04/1950\n"
+                                                " ,,,02/30/1950,F\n");
+    const std::vector<Recipient> expected{{0, "Mary Ann Lee", "Mary Ann", "Lee", "M", {1956, 4, 12}},
+                                          {0, "Cher", "", "Cher"},
+                                          {0, "Tom Moss", "Tom", "Moss"},
+                                          {0, "Abel", "", "Abel"},
+                                          {0, "Bo", "Bo"},
+                                          {0, "Dr. Al Young", "Al"},
+                                          {.brth_date{1950, 7, 4}}};
+    EXPECT_EQ(import(file, "rcpt_name f_name l_name brth_date gender", true), expected);
+    EXPECT_EQ(prompts.notices.last(), "Record Imported: 8/9");
+
+    EXPECT_TRUE(import(file, "-").empty());
+    EXPECT_EQ(prompts.notices.last(), "Record Imported: 9/9");
+}
+
+TEST_F(TextImport, WhatPythonsCsvModuleWritesComesInIntact)
+{
+    const QStringList awkward{"Smith, Jr., John", "Robert \"Bob\" O'Neil",   "Zoë Müller-Çelik",
+                              "\"Quoted\"",       "'); DROP TABLE cust; --", "50% back\\slash €"};
+    const QString address = "Flat 2, \"The Elms\"\n18 Orchard Lane";
+    const QString script = "import csv, sys\n"
+                           "with open(sys.argv[1], 'w', newline='', encoding=sys.argv[2]) as f:\n"
+                           "    csv.writer(f).writerows([name, sys.argv[3], '07/04/1950'] for name in sys.argv[4:])\n";
+    for (const QString encoding : {"utf-8", "utf-8-sig", "utf-16", "cp1252"}) {
+        SCOPED_TRACE(encoding);
+        const QString file = home / "book.csv";
+        ASSERT_EQ(QProcess::execute("/usr/bin/python3",
+                                    QStringList{"-X", "utf8", "-c", script, file, encoding, address} + awkward),
+                  0);
+        for (const Recipient& recipient : import(file, "rcpt_name addr2 brth_date")) {
+            EXPECT_EQ(recipient.addr2, address);
+            EXPECT_EQ(recipient.brth_date, QDate(1950, 7, 4));
+        }
+        EXPECT_EQ(names(), awkward);
+    }
+}
+
+TEST_F(TextImport, OurOwnExportComesBackIntact)
+{
+    std::vector<Recipient> exported{{0,
+                                     "Zoë \"Zo\" Abel, MD",
+                                     "Zoë \"Zo\"",
+                                     "Abel, MD",
+                                     "Female",
+                                     {1912, 2, 29},
+                                     {2021, 6, 1},
+                                     "",
+                                     {1999, 12, 31},
+                                     "zo@example.org",
+                                     "1 Rue d'Été",
+                                     "Flat 2",
+                                     "Évry",
+                                     "IDF",
+                                     "09100",
+                                     "France",
+                                     "555-0101",
+                                     "12",
+                                     "555-0102",
+                                     "555-0103",
+                                     {2025, 2, 20}},
+                                    {0, "Al Young", "Al", "Young"}};
+    for (const Recipient& recipient : exported)
+        store.cust.setPicked(store.cust.add(recipient), true);
+    exportMarked(store, home / "export.txt", LastPrinted::Written);
+
+    EXPECT_EQ(import(home / "export.txt", "gender rcpt_name f_name l_name brth_date anniv_date - othr_date addr1 addr2 "
+                                          "addr3 city state zip country w_phone w_ext h_phone fax lastprint"),
+              exported);
+}
+
+TEST_F(TextImport, AFailureHalfWayAddsNobody)
+{
+    const QByteArray lines = QByteArray("Mary Holloway\n").repeated(5000);
+    const StagedFile file(home.write("list.txt", lines));
+    ColumnMap(store).pair("rcpt_name", 1);
+    store.database.execute("CREATE TEMP TRIGGER fail AFTER INSERT ON cust WHEN new.rowid = 2500 "
+                           "BEGIN SELECT raise(FAIL, 'no room'); END");
+    EXPECT_THAT(errorFrom([&] { importRows(session, file, false); }), HasText("no room"));
+    EXPECT_EQ(store.cust.count(RecipientSet::All), 0);
+}
+
+} // namespace yp::test

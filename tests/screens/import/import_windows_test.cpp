@@ -1,0 +1,156 @@
+#include "screens/import/import_windows.h"
+#include "support/dbf_writer.h"
+#include "support/window_test.h"
+
+#include <QListWidget>
+
+namespace yp::test {
+
+class ImportWindows : public WindowTest {
+protected:
+    ImportWindows()
+    {
+        prompts.allowNotices("Setting up import function...");
+        prompts.allowNotices("Record Imported: ");
+    }
+
+    QListWidget& list(const QString& name) { return control<QListWidget>(name); }
+
+    void add(int column, const QString& label)
+    {
+        list("lstData_from").setCurrentRow(column - 1);
+        list("lstData_to").setCurrentItem(list("lstData_to").findItems(label, Qt::MatchExactly).value(0));
+        click("cmdAdd");
+    }
+
+    const QString clients =
+        home.write("clients.csv", "Name,Born,E-mail,Street,Town,State\n"
+                                  "Mary Holloway,7/4/1950,mary@example.org,18 Orchard Lane,Dayton,OH\n");
+};
+
+TEST_F(ImportWindows, AMappingServesUntilTheFirstAddOfALaterImport)
+{
+    start();
+    const auto import = [this](std::function<void()> prepare, const QString& button = "cmdDo_it") {
+        prompts.expectChooser("Import This File:", clients);
+        expectWindow("imprt_it", [&] {
+            click("chkFrst_rec");
+            prepare();
+            click(button);
+        });
+        importTextFile(desktop());
+    };
+
+    import([this] {
+        EXPECT_EQ(text("txtSubstr_i"), "clients.csv");
+    click("cmdView_next");
+    add(1, "Full Name");
+    add(2, "Birth Date");
+    add(4, "City");
+    add(5, "City");
+    EXPECT_EQ(list("lstMapped").item(3)->text(), "city:Dayton");
+    screenshot("imprt_it");
+});
+restart();
+import([]{}, "cmdCncl");
+import([]{});
+    import([this] { add(6, "Last Name");
+    } // namespace yp::test
+);
+
+EXPECT_EQ(names(), (QStringList{"Mary Holloway", "Mary Holloway", "OH"}));
+EXPECT_EQ(store.cust.find(2)->city, "Dayton");
+EXPECT_EQ(store.cust.find(3)->city, "");
+}
+
+TEST_F(ImportWindows, RemoveAndTheRecordButtonsSayWhyTheyDoNothing)
+{
+    start();
+    prompts.expectChooser("Import This File:", clients);
+    expectWindow("imprt_it", [this] {
+        const auto expectRefusal = [this](const QString& button, const QString& notice) {
+            prompts.expectWaitingNotice(notice);
+            click(button);
+        };
+        expectRefusal("cmdRemoves", "You must select data first before you can remove any.");
+        add(1, "Full Name");
+        expectRefusal("cmdRemoves", "Please select an item to remove.");
+        list("lstMapped").setCurrentRow(0);
+        click("cmdRemoves");
+        expectRefusal("cmdRemoves", "No items to remove.");
+
+        click("cmdView_prev");
+        expectRefusal("cmdView_prev", "At beginning of the file.");
+        click("cmdView_next");
+        click("cmdView_next");
+        expectRefusal("cmdView_next", "At the end of the file.");
+        EXPECT_EQ(list("lstData_from").item(0)->text(), "Mary Holloway");
+
+        expectWindow("impttype", [this] {
+            screenshot("impttype");
+            click("cmdOk");
+        });
+        click("cmdFormat");
+        click("cmdDo_it");
+    });
+    importTextFile(desktop());
+    EXPECT_EQ(store.cust.count(RecipientSet::All), 0);
+}
+
+TEST_F(ImportWindows, ADamagedFileIsNamedAndLeavesNothingToImport)
+{
+    start();
+    prompts.expectChooser("Import This File:", {});
+    importTextFile(desktop());
+
+    prompts.expectChooser("Import This File:", home.write("cut.txt", "Al Young\n\"Mary Hol"));
+    prompts.expectMessage("cut.txt, line 2");
+    prompts.expectWaitingNotice("There are no records to import.");
+    expectWindow("imprt_it", [this] { click("cmdDo_it"); });
+    importTextFile(desktop());
+}
+
+TEST_F(ImportWindows, TheFirstRunNoticeComesOnceAndLeadsToTheImport)
+{
+    const QString earlier = writeDbf(home / "old/dbfs/cust.dbf", {"rcpt_name C(40)", {{"Al Young"}}});
+    for (const QString answer : {"cmdNope", "cmdOk"}) {
+        store.sysinfo.change([](Settings& settings) { settings.frsttime = true; });
+        expectWindow("frstscrn", [&] {
+            screenshot("frstscrn");
+            click(answer);
+        });
+        if (answer == "cmdOk") {
+            expectWindow("imp_data", [&] {
+                EXPECT_FALSE(store.sysinfo.read().frsttime);
+                screenshot("imp_data");
+                prompts.expectMessage("Please select only CUST.DBF");
+                click("cmdOk");
+                prompts.expectChooser("CUST.DBF", earlier);
+                click("Command2");
+                prompts.expectMessage("No. of Records Inserted : 1");
+                click("cmdOk");
+            });
+        }
+        program ? restart(Edition::Basic) : start();
+        restart();
+    }
+    EXPECT_EQ(names(), QStringList{"Al Young"});
+}
+
+TEST_F(ImportWindows, AChosenReportFolderIsImported)
+{
+    start();
+    home.write("old/rpts/MINE.FRX", "layout");
+    writeDbf(home / "old/dbfs/scrntabl.dbf", {"scrnname C(8); report C(8)", {{"MINE", "MINE"}}});
+    expectWindow("imp_rpts", [this] {
+        screenshot("imp_rpts");
+        prompts.expectChooser("Navigate to RPTS folder", home / "old/rpts");
+        click("Command4");
+        prompts.expectMessage("No. of Report templates copied : 1");
+        click("Command2");
+    });
+    imp_rpts(desktop());
+    EXPECT_TRUE(store.scrntabl.byKey("MINE"));
+}
+
+} // namespace yp::test

@@ -1,0 +1,75 @@
+#include "screens/search/search_windows.h"
+#include "support/window_test.h"
+
+namespace yp::test {
+
+class SearchWindow : public WindowTest {
+protected:
+    SearchWindow()
+    {
+        start();
+        addRecipient("Ann Lee", {1950, 12, 15});
+        addRecipient("Tom Moss", {2016, 1, 5});
+        prompts.allowNotices("Searching...");
+    }
+
+    int run(std::function<void()> script)
+    {
+        expectWindow("scrn1002", std::move(script));
+        return scrn1002(desktop());
+    }
+};
+
+TEST_F(SearchWindow, ARangeIsTypedBoxAfterBoxUpToTheCurrentYear)
+{
+    const int reccnt = run([this] {
+        EXPECT_EQ(focus(), "txtS_srchstr");
+        EXPECT_FALSE(control("chkEmail").isEnabled());
+        choose("opgSrchradio", 2);
+        EXPECT_EQ(focus(), "txtSrch1_mo");
+        EXPECT_FALSE(control("txtS_srchstr").isVisible());
+        EXPECT_TRUE(control("chkEmail").isEnabled());
+
+        prompts.expectNotice("1 to 12");
+        type("txtSrch1_mo", "13");
+        EXPECT_EQ(focus(), "txtSrch1_mo");
+        type("txtSrch1_mo", "1");
+        type("txtSrch1_day", "5");
+        type("txtSrch1_yr", "2016");
+        EXPECT_EQ(text("txtSrch1_mo") + text("txtSrch1_day"), "0105");
+        type("txtSrch2_mo", "12");
+        type("txtSrch2_day", "31");
+        prompts.expectNotice("1880 to 2025");
+        type("txtSrch2_yr", "2026");
+        type("txtSrch2_yr", "2025");
+        EXPECT_EQ(focus(), "cmdSearch");
+        screenshot("scrn1002");
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(reccnt, 1);
+    EXPECT_EQ(names(RecipientSet::Listed), QStringList{"Tom Moss"});
+    EXPECT_EQ(state.window.srchtxt, "Birth Date");
+}
+
+TEST_F(SearchWindow, ClosingKeepsTheListAndTheReminderSettings)
+{
+    const int reccnt = run([this] {
+        type("txtS_srchstr", "Ann");
+        choose("opgSrchradio", 7);
+        prompts.expectMessage("Please enter search text");
+        click("cmdSearch");
+
+        click("chkDupes");
+        EXPECT_FALSE(control("opgSrchradio").isEnabled() || control("chkNo_dates").isEnabled());
+        click("chkDays");
+        type("txtBirthDate", "30");
+        press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(reccnt, 0);
+    EXPECT_TRUE(state.window.srch_done);
+    EXPECT_EQ(store.cust.count(RecipientSet::ListedAndMarked), 2);
+    EXPECT_EQ(store.sysinfo.read().autodays, 30);
+    EXPECT_EQ(store.sysinfo.read().autoremind, 1);
+}
+
+} // namespace yp::test
