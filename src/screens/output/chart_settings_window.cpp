@@ -46,9 +46,9 @@ public:
         QLabel* custom = label("Custom");
         setBold(custom, true);
         setBold(lblCustom_, true);
-        QLayout* sentence = row({label("Select Measure to Graph as "), custom,
+        QLayout* sentence = row({label("Select Measure to Graph as "), custom, Gap{4},
                                  label("to select your graph data for your reports."), stretch},
-                                3);
+                                0);
         QLayout* ownValues =
             row({{column({sentence, row({label("Custom Title :"), lblCustom_, stretch})}, 4), 1}, userData});
         setContent(column({{grid_, 1}, colors_, panel({}, ownValues), row({help, stretch, save_, cancel})}, 12));
@@ -60,11 +60,7 @@ public:
     {
         const auto current = std::ranges::find_if(
             listed_, [this](const ChartSettings& row) { return sameName(row.creport, state().current.m_scrnname); });
-        const int row = current == listed_.end() ? 0 : static_cast<int>(current - listed_.begin());
-        if (QWidget* measure = grid_->cellWidget(row, 1)) {
-            grid_->setCurrentCell(row, 1);
-            measure->setFocus();
-        }
+        grid_->focusRow(current == listed_.end() ? 0 : static_cast<int>(current - listed_.begin()));
     }
 
     void activate() override { lblCustom_->setText(session().settings().usrtitle); }

@@ -2,12 +2,13 @@
 
 #include "screens/widgets/layouts.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 
 namespace yp {
 namespace {
 
-constexpr int cellMargin = 2;
+constexpr int cellMargin = 3;
 
 } // namespace
 
@@ -38,11 +39,32 @@ void ControlGrid::addRow(const QString& caption, const std::vector<QWidget*>& co
     setItem(row, 0, new QTableWidgetItem(caption));
     int column = 0;
     for (QWidget* control : controls) {
-        setCellWidget(row, ++column, control);
+        auto* cell = new QWidget;
+        cell->setLayout(yp::row({control}));
+        cell->layout()->setContentsMargins(cellMargin, cellMargin, cellMargin, cellMargin);
+        setCellWidget(row, ++column, cell);
+        setRowHeight(row, std::max(rowHeight(row), cell->sizeHint().height()));
+        control->installEventFilter(this);
         control->setAccessibleName(horizontalHeaderItem(column)->text() + ' ' + caption);
-        setRowHeight(row, std::max(rowHeight(row), control->sizeHint().height() + 2 * cellMargin));
         controls_.push_back(control);
     }
+}
+
+void ControlGrid::focusRow(int row)
+{
+    if (row < rowCount()) {
+        controls_[row * (columnCount() - 1)]->setFocus();
+        scrollTo(model()->index(row, 0));
+    }
+}
+
+bool ControlGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+        if (const auto found = std::ranges::find(controls_, watched); found != controls_.end())
+            scrollTo(model()->index(static_cast<int>(found - controls_.begin()) / (columnCount() - 1), 0));
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void ControlGrid::setTabChainBetween(QWidget* before, const std::vector<QWidget*>& after) const

@@ -12,8 +12,14 @@ public:
 
     void addRow(const QString& caption, const std::vector<QWidget*>& controls);
 
+    void focusRow(int row);
+
     /// Puts the controls into the window's tab order. Call it once the window has its content.
     void setTabChainBetween(QWidget* before, const std::vector<QWidget*>& after) const;
+
+protected:
+    /// Scrolls to the control that gets the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::vector<QWidget*> controls_;

@@ -44,14 +44,14 @@ public:
     explicit PrintOptionsWindow(Desktop& desktop) : Form(desktop, "frmPrintOptions", "Print Options", CloseBox::Yes)
     {
         QWidget* print = action("cmdPrint", "print", "&Print", [this] { printGreetings(); });
-        QWidget* labels = action("cmdLabels", "labels", "Print &Labels", [this] { askStartingLabel(); });
+        QWidget* mail = session().gversion == Edition::Card ? exportPanel() : emailPanel();
+        QWidget* labels = action("cmdLabels", "labels", "Print &Labels", [this] { showInputbox(true); });
         QWidget* list = action("cmdList", "print_list", "Print L&ist", [this] { previewMarked("names"); });
         QLayout* reports = row({labels, list, Gap{},
                                 sideNote("The names of the name list align with AVERY mailing labels, part number "
-                                         "5160: label size 1 inch by 2 5/8 inches, 30 labels per sheet.")});
-        QLayout* greetings = row({panel("Print greetings", row({print})),
-                                  {session().gversion == Edition::Card ? exportPanel() : emailPanel(), 1}},
-                                 12);
+                                         "5160: label size 1 inch by 2 5/8 inches, 30 labels per sheet."),
+                                stretch});
+        QLayout* greetings = row({panel("Print greetings", row({print})), {mail, 1}}, 12);
 
         PictureButton* close = pictureButton("cmdClose", "close", "&Close", closer());
         close->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -60,7 +60,7 @@ public:
         setContent(column(
             {greetings, panel("Print report", column({reports, startingLabelPanel()})), row({stretch, close})}, 12));
         layout()->setSizeConstraint(QLayout::SetFixedSize);
-        inputbox_->hide();
+        showInputbox(false);
         print->setFocus();
     }
 
@@ -69,11 +69,11 @@ private:
     QWidget* action(const QString& name, const QString& icon, const QString& caption, Action work)
     {
         PictureButton* result = pictureButton(name, icon, caption, [this, work = std::move(work)] {
-            inputbox_->hide();
+            showInputbox(false);
             work();
         });
         result->setIconSize({32, 32});
-        result->setMinimumSize(112, 72);
+        result->setMinimumWidth(116);
         return result;
     }
 
@@ -104,16 +104,18 @@ private:
         inputtext_->setText("1");
         inputtext_->setDigitsOnly();
         inputtext_->setAccessibleName("Starting Label no.");
-        QPushButton* ok = button("cmdOk", "&Ok", [this] { previewLabels(); });
-        QPushButton* cancel = button("cmdCancel", "Cancel", [this] { inputbox_->hide(); });
-        inputbox_->setLayout(row({label("Starting Label no."), inputtext_, Gap{}, ok, cancel, stretch}));
+        QPushButton* cancel = button("cmdCancel", "Cancel", [this] { showInputbox(false); });
+        inputbox_->setLayout(row({label("Starting Label no."), inputtext_, Gap{}, ok_, cancel, stretch}));
+        setTabChain({inputtext_, ok_, cancel});
         return inputbox_;
     }
 
-    void askStartingLabel()
+    void showInputbox(bool shown)
     {
-        inputbox_->show();
-        inputtext_->setFocus();
+        inputbox_->setVisible(shown);
+        ok_->setDefault(shown);
+        if (shown)
+            inputtext_->setFocus();
     }
 
     void printGreetings() { offerPrintedNames(printreport(session(), pstatus(desktop()))); }
@@ -144,7 +146,7 @@ private:
 
     void previewLabels()
     {
-        inputbox_->hide();
+        showInputbox(false);
         if (inputtext_->number() > 0)
             previewMarked("replabels", inputtext_->number() - 1);
         else if (requireMarked())
@@ -183,6 +185,7 @@ private:
 
     QWidget* inputbox_ = named("inputbox", new QWidget);
     RangeField* inputtext_ = new RangeField("inputtext", 2, 0, 99);
+    QPushButton* ok_ = button("cmdOk", "&Ok", [this] { previewLabels(); });
 };
 
 } // namespace

@@ -1,0 +1,209 @@
+#include "core/output/mailing.h"
+#include "platform/keyring_vault.h"
+#include "platform/system_mailer.h"
+#include "platform/system_printers.h"
+#include "screens/output/output_windows.h"
+#include "support/peers/cups_server.h"
+#include "support/peers/printer_dialog.h"
+#include "support/peers/smtp_server.h"
+#include "support/window_test.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QLabel>
+
+// Whole runs, from Print Options to a real print server and a real mail server.
+namespace yp::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+MATCHER_P(IsPageOf, name, "")
+{
+    return arg.simplified().contains(QString(name), Qt::CaseInsensitive);
+}
+
+QWidget* statusShowing(const QString& text)
+{
+    QWidget* front = QApplication::activeModalWidget();
+    const auto* status = front ? front->findChild<QLabel*>("txtStatus", Qt::FindDirectChildrenOnly) : nullptr;
+    return status && status->text() == text ? front : nullptr;
+}
+
+/// Presses Enter in the progress window as soon as it shows the text.
+class ImpatientUser : QObject {
+public:
+    explicit ImpatientUser(QString text) : text_(std::move(text)) { qApp->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (QWidget* status = event->type() == QEvent::Paint ? statusShowing(text_) : nullptr) {
+            qApp->removeEventFilter(this);
+            QApplication::postEvent(status, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}));
+        }
+        return false;
+    }
+
+    QString text_;
+};
+
+class RealOutput : public WindowTest {
+protected:
+    RealOutput()
+    {
+        state.window.show_strt = false;
+        const Ports real{prompts, clock, opener, printers_, pdfPrinter_, chartServer, mailer_, vault_};
+        program = std::make_unique<Program>(Edition::Professional, folder, home.path(), real, state);
+        EXPECT_TRUE(program->start());
+        useTemplate("B-1");
+        prompts.allowNotices("Message sent successfully.");
+    }
+
+    ~RealOutput() override { program.reset(); }
+
+    /// They print in this order, and the n-th has the address n@example.com.
+    void mark(const QStringList& names)
+    {
+        for (int i = 1; i <= names.size(); ++i) {
+            addRecipient(names[i - 1], {1950 + i, 7, 4}, [&](Recipient& row) {
+                row.l_name = QString::number(i);
+                row.addr1 = row.l_name + "@example.com";
+            });
+        }
+        ASSERT_TRUE(loadtabl(desktop()));
+    }
+
+    void pressInPrintOptions(const QString& button)
+    {
+        click(button);
+        click("cmdClose");
+    }
+
+    void print()
+    {
+        const PrinterDialogUser user;
+        expectWindow("frmPrintOptions", [&] { pressInPrintOptions("cmdPrint"); });
+        frmPrintOptions(desktop());
+    }
+
+    void mailThrough(const SmtpAccount& account)
+    {
+        store.sysinfo.change([&](Settings& settings) {
+            settings.emailtype = 2;
+            settings.cuser = account.user;
+            settings.chost = account.host;
+            settings.cport = account.port;
+            settings.mailsubject = "Joyeux anniversaire, chère amie";
+        });
+        storePassword(session(), account.password);
+        expectWindow("frmPrintOptions", [&] { pressInPrintOptions("cmdSendEmail"); });
+        expectWindow("SendMail", [&] { click("cmdSend"); });
+        frmPrintOptions(desktop());
+    }
+
+    void expectFailures(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            prompts.expectMessage("Could not send message using SMTP.");
+    }
+
+private:
+    SystemPrinters printers_;
+    BuiltInPdfPrinter pdfPrinter_;
+    SystemMailer mailer_;
+    KeyringVault vault_;
+};
+
+TEST_F(RealOutput, ThePrintServerGetsOneJobARunWithThePagesMadeUntilCancel)
+{
+    const CupsServer cups;
+    mark({"Ann Abbott", "Bob Baker", "Chloé Cole", "Dan Dunn", "Eve East"});
+    print();
+    const ImpatientUser user("Printing Page 2 of 5");
+    print();
+
+    const std::vector<SpooledJob> jobs = cups.jobs();
+    ASSERT_THAT(jobs, SizeIs(2));
+    EXPECT_THAT(jobs[0].pageTexts(), ElementsAre(IsPageOf("Ann Abbott"), IsPageOf("Bob Baker"), IsPageOf("Chloé Cole"),
+                                                 IsPageOf("Dan Dunn"), IsPageOf("Eve East")));
+    EXPECT_THAT(jobs[1].pageTexts(), ElementsAre(IsPageOf("Ann Abbott"), IsPageOf("Bob Baker")));
+}
+
+TEST_F(RealOutput, EachRecipientIsMailedTheirOwnPageAndThePasswordStaysSecret)
+{
+    const SmtpServer server;
+    const QStringList names{"Zoë Müller", "Smith, John"};
+    mark(names);
+    mailThrough(server.account());
+
+    const std::vector<ReceivedMail> mails = server.mails();
+    ASSERT_THAT(mails, SizeIs(2));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_THAT(mails[i].recipients, ElementsAre(QString("%1@example.com").arg(i + 1)));
+        EXPECT_EQ(mails[i].headers["subject"], "Joyeux anniversaire, chère amie");
+        EXPECT_FALSE(mails[i].headers.contains("reply-to"));
+        ASSERT_THAT(mails[i].attachments.keys(), ElementsAre(names[i] + ".pdf"));
+        EXPECT_THAT(pdfPageTexts(mails[i].attachments.first()), ElementsAre(IsPageOf(names[i])));
+    }
+
+    EXPECT_THAT(listFiles(folder.root(), "*.pdf"), testing::IsSupersetOf({"Smith, John.pdf", "Zoë Müller.pdf"}));
+    for (QDirIterator files(folder.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+        EXPECT_FALSE(readFile(files.next()).contains(server.account().password.toUtf8())) << files.filePath();
+}
+
+TEST_F(RealOutput, AWrongPasswordFailsEveryMail)
+{
+    const SmtpServer server;
+    SmtpAccount account = server.account();
+    account.password = "wrong";
+    mark({"Ann Abbott", "Bob Baker"});
+    expectFailures(2);
+    mailThrough(account);
+    EXPECT_THAT(server.mails(), SizeIs(0));
+}
+
+TEST_F(RealOutput, AnUntrustedServerNeverSeesThePassword)
+{
+    const SmtpServer server({.trusted = false});
+    mark({"Ann Abbott", "Bob Baker"});
+    expectFailures(2);
+    mailThrough(server.account());
+    EXPECT_EQ(server.passwordsSeen(), 0);
+}
+
+TEST_F(RealOutput, ADroppedConnectionCostsOnlyThatMail)
+{
+    const SmtpServer server({.dropMail = 2});
+    mark({"Ann Abbott", "Bob Baker", "Cy Cole"});
+    expectFailures(1);
+    mailThrough(server.account());
+
+    const std::vector<ReceivedMail> mails = server.mails();
+    ASSERT_THAT(mails, SizeIs(2));
+    EXPECT_THAT(mails[1].recipients, ElementsAre("3@example.com"));
+}
+
+TEST_F(RealOutput, TheProgressWindowAnswersWhileTheServerIsSlow)
+{
+    const SmtpServer server({.delayMs = 1000});
+    mark({"Ann Abbott", "Bob Baker"});
+
+    // Once the server has the password the first mail is on its way, and until it is logged the server is dawdling.
+    bool answeredMeanwhile = false;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        if (QWidget* status = statusShowing("Printing Page 1 of 2"); status && server.passwordsSeen() > 0) {
+            QTest::keyClick(status, Qt::Key_Return);
+            answeredMeanwhile = !status->isVisible() && server.mails().empty();
+        }
+    });
+    watch.start(10);
+    mailThrough(server.account());
+    EXPECT_TRUE(answeredMeanwhile);
+    EXPECT_THAT(server.mails(), SizeIs(1));
+}
+
+} // namespace
+} // namespace yp::test

@@ -1,0 +1,146 @@
+#include "core/fill/fill.h"
+#include "core/output/mailing.h"
+#include "core/output/print_list.h"
+#include "support/scripted_status.h"
+#include "support/session_test.h"
+
+namespace yp::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+MATCHER_P(Says, text, "")
+{
+    return arg.text().simplified().contains(QString(text), Qt::CaseInsensitive);
+}
+
+class Batch : public SessionTest {
+protected:
+    Batch()
+    {
+        useTemplate("B-1");
+        store.sysinfo.change([](Settings& settings) { settings.nameordr = "B"; });
+        makeFolder(output);
+    }
+
+    void list(const QStringList& names)
+    {
+        QDate born(1960, 1, 1);
+        for (const QString& name : names) {
+            born = born.addDays(1);
+            addRecipient(name, born, [&](Recipient& row) { row.addr1 = name.toLower().remove(' ') + "@example.com"; });
+        }
+        buildPrintList(session);
+    }
+
+    void mailAll()
+    {
+        const auto mail = [&](const QString& file, const QString& email) { ps2pdf(session, file, email); };
+        printreport(session, cancellingAt(), {output, mail});
+    }
+
+    const QString output = home / "output";
+};
+
+TEST_F(Batch, PrintsTheTypedInRecipientAndThenTheListAsOneJob)
+{
+    state.typed = {.save_person = " Tom Typed ", .m_brth_date = {1950, 7, 4}};
+    state.occasion = {Occasion::Birthday, "40th Birthday", 40};
+    list({"Ann One", "Bob Two"});
+
+    EXPECT_THAT(printreport(session, cancellingAt()), SizeIs(2));
+    EXPECT_EQ(printers.dialogs, 1);
+    ASSERT_THAT(printers.jobs, ElementsAre(ElementsAre(Says("Tom Typed"), Says("Ann One"), Says("Bob Two"))));
+    EXPECT_THAT(printers.jobs[0], ElementsAre(Says("July 4, 1990"), Says("January 2, 2000"), Says("January 3, 2000")));
+}
+
+TEST_F(Batch, GivesNoPageToATypedInRecipientWithoutTheOccasionsDate)
+{
+    state.typed = {.m_anniv_date = {1970, 6, 12}};
+    prompts.expectNotice("No Records to Print");
+    printreport(session, cancellingAt());
+    EXPECT_EQ(printers.dialogs, 0);
+
+    list({"Ann One"});
+    printreport(session, cancellingAt());
+    EXPECT_THAT(printers.jobs, ElementsAre(ElementsAre(Says("Ann One"))));
+}
+
+TEST_F(Batch, PrintsNothingWhenThePrinterDialogIsCancelled)
+{
+    list({"Ann One", "Bob Two"});
+    printers.cancelledDialog = 1;
+    EXPECT_THAT(printreport(session, cancellingAt()), IsEmpty());
+    EXPECT_THAT(printers.jobs, IsEmpty());
+}
+
+TEST_F(Batch, EndsItsJobHoweverItStops)
+{
+    list({"Ann One", "Bob Two", "Cy Three", "Di Four"});
+    EXPECT_THAT(printreport(session, cancellingAt(1)), SizeIs(1));
+
+    state.temp[2].date = {};
+    prompts.expectNotice("No Records to Print");
+    EXPECT_THAT(printreport(session, cancellingAt()), SizeIs(2));
+
+    printers.afterEachPage = [] { throw Error("Out of spool space."); };
+    EXPECT_EQ(errorFrom([&] { printreport(session, cancellingAt()); }), "Out of spool space.");
+    EXPECT_THAT(printers.jobs, ElementsAre(SizeIs(1), SizeIs(2), SizeIs(1)));
+}
+
+TEST_F(Batch, FindsTheTemplateByItsFileNameAndFillsItByItsOwnKind)
+{
+    list({"Ann One"});
+    storeMessage(store, "Many happy returns");
+    const std::vector<TemplateEntry> all = store.scrntabl.all();
+    const TemplateEntry card = *std::ranges::find(all, false, &TemplateEntry::isCertificate);
+
+    state.current.the_form = ' ' + card.report.toLower() + ' ';
+    printreport(session, cancellingAt());
+    EXPECT_THAT(printers.jobs, SizeIs(1));
+    EXPECT_EQ(state.page.variables.txt102_2, "Many happy returns");
+    EXPECT_EQ(state.current.m_scrnname, "B-1");
+
+    state.current.the_form = "gone";
+    prompts.expectMessage("Please select a valid report format");
+    printreport(session, cancellingAt());
+    EXPECT_EQ(printers.dialogs, 1);
+}
+
+TEST_F(Batch, GivesEveryNameAFileOfItsOwnInsideTheFolder)
+{
+    list({"Jo Smith", "Jo Smith (2)", "jo smith", "Jo Smith", "../../up", "..", "a\\b\nc", " ", "manual_rev5",
+          QString("é").repeated(400), "x" + QString("😀").repeated(150)});
+    EXPECT_THAT(printreport(session, cancellingAt(), {output}), SizeIs(11));
+    EXPECT_THAT(listFiles(output),
+                UnorderedElementsAre("Jo Smith.pdf", "Jo Smith (2).pdf", "jo smith (3).pdf", "Jo Smith (4).pdf",
+                                     "__.._up.pdf", "_.pdf", "a_b_c.pdf", "Greeting.pdf", "manual_rev5 (2).pdf",
+                                     QString("é").repeated(100) + ".pdf", "x" + QString("😀").repeated(49) + ".pdf"));
+}
+
+TEST_F(Batch, StopsAtAFileThatCannotBeWrittenAndNamesIt)
+{
+    list({"Ann One", "Bob Two", "Cy Three"});
+    makeFolder(output + "/Bob Two.pdf");
+    prompts.expectMessage("Bob Two.pdf");
+    EXPECT_THAT(printreport(session, cancellingAt(), {output}), SizeIs(1));
+    EXPECT_THAT(listFiles(output), ElementsAre("Ann One.pdf"));
+}
+
+TEST_F(Batch, LeavesOnlyTheFilesThatTheMailClientDidNotGet)
+{
+    list({"Smith, John", "No Address"});
+    state.temp[1].email.clear();
+    mailAll();
+
+    ASSERT_THAT(mailer.sent, SizeIs(1));
+    EXPECT_FALSE(mailer.sent[0].account);
+    EXPECT_THAT(mailer.sent[0].mail.attachments, ElementsAre(output + "/Smith, John.pdf"));
+    EXPECT_THAT(listFiles(output), ElementsAre("No Address.pdf"));
+}
+
+} // namespace
+} // namespace yp::test
