@@ -34,6 +34,12 @@ void OptionGroup::setValue(int value)
     group_.setExclusive(true);
 }
 
+void OptionGroup::arrange(QLayout* arrangement)
+{
+    delete layout();
+    setLayout(arrangement);
+}
+
 void OptionGroup::onChosen(std::function<void(int)> chosen)
 {
     connect(&group_, &QButtonGroup::idClicked, this, std::move(chosen));

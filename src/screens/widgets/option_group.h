@@ -20,6 +20,9 @@ public:
 
     QAbstractButton* option(int value) const { return group_.button(value); }
 
+    /// Replaces the plain row or column by a layout that holds the options among other controls.
+    void arrange(QLayout* arrangement);
+
     /// Called with the value whenever the user picks an option, even the one that is chosen.
     void onChosen(std::function<void(int)> chosen);
 

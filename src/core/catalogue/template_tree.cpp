@@ -1,0 +1,126 @@
+#include "core/catalogue/template_tree.h"
+
+#include "core/catalogue/current_template.h"
+#include "core/catalogue/template_files.h"
+
+#include <QFileInfo>
+
+namespace yp {
+namespace {
+
+std::vector<TemplateLeaf> fixedTemplates(Edition gversion)
+{
+    std::vector<TemplateLeaf> leaves{{"A-1", "(A-1) Anniversary"},
+                                     {"B-1", "(B-1) Birthday"},
+                                     {"B-2", "(B-2) Letter"},
+                                     {"B-13", "(B-13) Chronicle"},
+                                     {"B-12", "(B-12) News Letter"}};
+    const TemplateLeaf city{"G-1", "(G-1) City"};
+    const TemplateLeaf plain{"B-14", "(B-14) Plain Form"};
+    if (gversion == Edition::Basic)
+        leaves.insert(leaves.end(), {city, plain, {"NEWS", "(NEWS) Pre-Printed"}});
+    else
+        leaves.insert(leaves.end(), {plain, city});
+    return leaves;
+}
+
+/// Empty when there is no such picture. The program's own folder serves a report folder that lacks it.
+QString findPicture(const Session& session, const QString& name)
+{
+    if (!isPlainFileName(name))
+        return {};
+    for (const QString& folder : {session.reportFolder(), session.folder.rpts()}) {
+        if (const QString file = pathIn(graphicsFolder(folder), name); QFileInfo(file).isFile())
+            return file;
+    }
+    return {};
+}
+
+QStringList missingFiles(const Session& session, const TemplateEntry& entry)
+{
+    QStringList missing;
+    for (const QString extension : {".FRX", ".FRT"}) {
+        if (!QFileInfo::exists(templateFile(session, entry, extension)))
+            missing << entry.report.trimmed() + extension;
+    }
+    return missing;
+}
+
+} // namespace
+
+std::vector<TemplateFolder> templateFolders(const Session& session)
+{
+    const std::vector<TemplateEntry> entries = session.store.scrntabl.all();
+    const auto folder = [&](const QString& text, const QString& key) {
+        TemplateFolder made{text};
+        for (const TemplateEntry& entry : entries) {
+            if ((entry.userrpt ? "U001" : entry.category.trimmed()) == key)
+                made.leaves.push_back({entry.report.trimmed(), entry.formname.trimmed()});
+        }
+        return made;
+    };
+
+    const TemplateFolder fixed{"Templates", fixedTemplates(session.gversion)};
+    const TemplateFolder custom = folder("Custom", "U001");
+    return byEdition<std::vector<TemplateFolder>>(
+        session.gversion,
+        {folder("Birthday", "B001"), folder("Anniversary", "A001"), folder("General Purpose", "G001"), custom}, {fixed},
+        {fixed, custom});
+}
+
+std::optional<TemplateEntry> entryOfLeaf(const Session& session, const TemplateLeaf& leaf)
+{
+    std::optional<TemplateEntry> entry = session.store.scrntabl.byReport(leaf.report);
+    if (!entry && session.gversion == Edition::Card)
+        session.prompts().inform("record not found in scrntabl:" + leaf.text + ':' + leaf.report);
+    return entry;
+}
+
+bool pickTemplate(const Session& session, const TemplateEntry& entry)
+{
+    if (const QStringList missing = missingFiles(session, entry); !missing.isEmpty()) {
+        session.prompts().noticeAndWait((missing.size() == 1 ? "Associated file " : "Associated files ") +
+                                        missing.join(" and ") + " not found.");
+        return false;
+    }
+    makeCurrent(session, entry.scrnname.trimmed(), entry.report.trimmed(), entry.report.trimmed());
+    return true;
+}
+
+QStringList deleteCurrentTemplate(const Session& session)
+{
+    std::optional<TemplateEntry> entry = currentEntry(session);
+    const QStringList missing = entry ? missingFiles(session, *entry) : QStringList();
+    const Occasion occasion = session.state.occasion.occ_radio;
+
+    session.store.transact([&] {
+        session.store.sysinfo.change([&](Settings& settings) {
+            (settings.*sysinfoform(occasion)).clear();
+            (settings.*grptdesc(occasion)).clear();
+        });
+        if (!entry)
+            return;
+        entry->deleted = true;
+        session.store.scrntabl.update(*entry);
+        removeFile(templateFile(session, *entry, ".FRX"));
+        removeFile(templateFile(session, *entry, ".FRT"));
+    });
+    session.state.current = {};
+    return missing;
+}
+
+QString samplePicture(const Session& session, const std::optional<TemplateEntry>& entry)
+{
+    const QString prefix = session.gversion == Edition::Basic ? "t_" : "";
+    const QString own = entry ? findPicture(session, prefix + entry->imgname.trimmed()) : QString();
+    return own.isEmpty()
+               ? findPicture(session, byEdition(session.gversion, "yesterpress.bmp", "cradlewick.bmp", "falvoria.bmp"))
+               : own;
+}
+
+QString cardInsertPicture(const Session& session)
+{
+    return session.gversion == Edition::Card ? findPicture(session, "insertcard.bmp") : samplePicture(session, {});
+}
+
+} // namespace yp

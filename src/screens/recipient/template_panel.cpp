@@ -1,0 +1,148 @@
+#include "screens/recipient/template_panel.h"
+
+#include "base/error.h"
+#include "base/text.h"
+#include "core/catalogue/template_files.h"
+#include "screens/look/shades.h"
+#include "screens/recipient/controls.h"
+#include "screens/recipient/instructions_panel.h"
+#include "screens/recipient/sample_picture.h"
+#include "screens/recipient/template_tree_view.h"
+#include "screens/shell/small_windows.h"
+#include "screens/templates/template_windows.h"
+#include "screens/widgets/labels.h"
+#include "screens/widgets/layouts.h"
+#include "screens/widgets/text_boxes.h"
+
+namespace yp {
+namespace {
+
+/// The instructions call the template box the yellow field.
+void tintYellow(QWidget& box)
+{
+    QPalette palette = box.palette();
+    const QColor base = palette.base().color();
+    palette.setColor(QPalette::Base, mixed(base, QColor(255, 208, 40), isDark(palette) ? 0.18 : 0.24));
+    box.setPalette(palette);
+}
+
+/// A box that reads as small print, but can still be scrolled.
+void makeQuiet(MemoBox& box)
+{
+    useSmallType(&box);
+    box.setReadOnly(true);
+    box.setFrameShape(QFrame::NoFrame);
+    box.document()->setDocumentMargin(0);
+    box.setFixedHeight(3 * box.fontMetrics().lineSpacing() + 2);
+    box.viewport()->setAutoFillBackground(false);
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Text, palette.placeholderText().color());
+    box.setPalette(palette);
+}
+
+} // namespace
+
+TemplatePanel::TemplatePanel(Form& form)
+    : form_(form),
+      tree_(named("lstRpt_Choice",
+                  new TemplateTreeView([this](const TemplateLeaf& leaf) { form_.act([&] { pick(leaf); }); }))),
+      picture_(named("rptImage", new SamplePicture)),
+      name_(described("Selected print template", new TextBox("txtThe_form"))), contents_(new MemoBox("edtCatag"))
+{
+    FloatingPanel* instructions = makeInstructionsPanel(form);
+    const auto instruct = [instructions] { instructions->present(); };
+    QPushButton* select = compact(form.button("Command4", "SELECT", instruct, turnBackTip));
+    form.onClick(picture_, instruct);
+    passOverByTab({select});
+
+    tree_->setAccessibleName("Print Templates");
+    name_->setDisplayOnly();
+    tintYellow(*name_);
+    contents_->setAccessibleName("Content of the template");
+    makeQuiet(*contents_);
+
+    QLayout* choice = column({row({heading("Print Templates"), stretch, select}),
+                              {tree_, 1},
+                              row({label("Print Template Setting"), {name_, 1}}),
+                              contents_},
+                             6);
+    setLayout(column({panel({}, row({{choice, 1}, picture_}, 10))}));
+    contents_->setHidden(form.session().gversion == Edition::Basic);
+}
+
+void TemplatePanel::refresh()
+{
+    const Session& session = form_.session();
+    const CurrentTemplate& current = form_.state().current;
+    const std::optional<TemplateEntry> entry = currentEntry(session);
+    const bool isCard = entry && !entry->isCertificate();
+
+    tree_->filltreecontrol(templateFolders(session));
+    tree_->highlightOnly(entry ? entry->report : QString());
+    picture_->setFile(isCard && session.gversion == Edition::Card ? cardInsertPicture(session)
+                                                                  : samplePicture(session, entry));
+    if (name_->text() != current.the_form || isBlank(form_.windowTitle()))
+        showCaption(false);
+    name_->showText(current.the_form);
+    contents_->setPlainText(current.catag);
+
+    if (isCard && session.settings().aln_type == 0)
+        enable("cmdGo", false);
+}
+
+void TemplatePanel::pick(const TemplateLeaf& leaf)
+{
+    const Session& session = form_.session();
+    const std::optional<TemplateEntry> entry = entryOfLeaf(session, leaf);
+    picture_->setFile(samplePicture(session, entry));
+    if (!entry || !pickTemplate(session, *entry))
+        return;
+    enable("cmdDel_svd", true);
+    refresh();
+    showCaption(false);
+}
+
+void TemplatePanel::chooseCardInsert()
+{
+    if (tab(form_.desktop())) {
+        enable("cmdDel_svd", false);
+        enable("cmdGo", true);
+        if (const std::optional<TemplateEntry> entry = currentEntry(form_.session()))
+            form_.state().current.the_form = entry->report.trimmed();
+    }
+    form_.activate();
+    showCaption(true);
+    picture_->setFile(cardInsertPicture(form_.session()));
+}
+
+void TemplatePanel::deleteTemplate()
+{
+    const bool del_rec = scrn9901(form_.desktop());
+    enable("cmdDel_svd", false);
+    if (!del_rec)
+        return;
+    const QStringList missing = deleteCurrentTemplate(form_.session());
+    refresh();
+    showCaption(true);
+    if (!missing.isEmpty())
+        throw Error("File " + missing.first() + " does not exist.");
+}
+
+void TemplatePanel::showCaption(bool spacedOut)
+{
+    form_.setWindowTitle((spacedOut ? "Recipient  -  Form: " : "Recipient - Form: ") +
+                         form_.state().current.the_form.trimmed());
+}
+
+void TemplatePanel::enable(const QString& button, bool enabled)
+{
+    form_.findChild<QWidget*>(button)->setEnabled(enabled);
+}
+
+void TemplatePanel::resizeEvent(QResizeEvent*)
+{
+    constexpr int panelMargins = 22;
+    picture_->setFixedWidth(std::min(SamplePicture::widthFor(height() - panelMargins), width() / 2));
+}
+
+} // namespace yp

@@ -1,0 +1,72 @@
+#include "screens/recipient/template_tree_view.h"
+
+#include "base/text.h"
+#include "screens/look/look.h"
+
+#include <QKeyEvent>
+
+namespace yp {
+namespace {
+
+constexpr int reportRole = Qt::UserRole;
+
+void showFolderState(QTreeWidgetItem* folder)
+{
+    folder->setIcon(0, icon(folder->isExpanded() ? "folder_open" : "folder_closed"));
+}
+
+} // namespace
+
+TemplateTreeView::TemplateTreeView(std::function<void(const TemplateLeaf&)> picked) : picked_(std::move(picked))
+{
+    setHeaderHidden(true);
+    setIndentation(16);
+    setIconSize({18, 18});
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QTreeWidget::itemClicked, this, &TemplateTreeView::pick);
+    connect(this, &QTreeWidget::itemExpanded, this, showFolderState);
+    connect(this, &QTreeWidget::itemCollapsed, this, showFolderState);
+}
+
+void TemplateTreeView::filltreecontrol(std::vector<TemplateFolder> folders)
+{
+    if (folders == folders_)
+        return;
+    folders_ = std::move(folders);
+    clear();
+    for (const TemplateFolder& folder : folders_) {
+        auto* node = new QTreeWidgetItem(this, {folder.text});
+        node->setFlags(Qt::ItemIsEnabled);
+        for (const TemplateLeaf& leaf : folder.leaves) {
+            auto* child = new QTreeWidgetItem(node, {leaf.text});
+            child->setData(0, reportRole, leaf.report);
+            child->setIcon(0, icon("template"));
+        }
+        node->setExpanded(folders_.size() == 1);
+        showFolderState(node);
+    }
+}
+
+void TemplateTreeView::highlightOnly(const QString& report)
+{
+    for (QTreeWidgetItem* item : selectedItems())
+        item->setSelected(sameName(item->data(0, reportRole).toString(), report));
+}
+
+void TemplateTreeView::keyPressEvent(QKeyEvent* event)
+{
+    const QTreeWidgetItem* before = currentItem();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter)
+        QTreeWidget::keyPressEvent(event);
+    if (enter || currentItem() != before)
+        pick(currentItem());
+}
+
+void TemplateTreeView::pick(const QTreeWidgetItem* item)
+{
+    if (item && item->parent())
+        picked_({item->data(0, reportRole).toString(), item->text(0)});
+}
+
+} // namespace yp

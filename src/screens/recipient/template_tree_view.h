@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/catalogue/template_tree.h"
+
+#include <QTreeWidget>
+
+namespace yp {
+
+/// The folders of templates. A leaf is picked by a click, or by the keys that move to it.
+class TemplateTreeView : public QTreeWidget {
+public:
+    explicit TemplateTreeView(std::function<void(const TemplateLeaf&)> picked);
+
+    /// Builds the tree anew if the folders are not those that it shows. A lone folder stands open.
+    void filltreecontrol(std::vector<TemplateFolder> folders);
+
+    /// Takes the highlight off any leaf but this template's.
+    void highlightOnly(const QString& report);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void pick(const QTreeWidgetItem* item);
+
+    std::function<void(const TemplateLeaf&)> picked_;
+    std::vector<TemplateFolder> folders_;
+};
+
+} // namespace yp
