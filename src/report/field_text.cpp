@@ -200,4 +200,14 @@ QStringList namesIn(const QString& fieldText)
     return names;
 }
 
+QStringList conditionsIn(const QString& fieldText)
+{
+    QStringList conditions;
+    for (const QString& line : linesOf(fieldText)) {
+        if (const QString condition = readMarks(line, {}).condition; !condition.isEmpty())
+            conditions << condition;
+    }
+    return conditions;
+}
+
 } // namespace yp

@@ -44,4 +44,7 @@ QString printedText(const ReportObject& object, const PageValues& values);
 /// The names of the values in a field's text, in lower case.
 QStringList namesIn(const QString& fieldText);
 
+/// The print conditions of its lines.
+QStringList conditionsIn(const QString& fieldText);
+
 } // namespace yp

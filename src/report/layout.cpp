@@ -48,6 +48,16 @@ void placeObject(Page& page, const Template& design, const ReportObject& object,
         drawChart(page, *values.chart, inside, object.style.font, object.id, typesetter);
 }
 
+/// Most objects of a page look as they did on an earlier one.
+void stampObject(Page& page, const Template& design, const ReportObject& object, QPointF corner,
+                 const PageValues& values, Typesetter& typesetter)
+{
+    if (object.kind == Kind::Picture || object.kind == Kind::Chart)
+        return placeObject(page, design, object, corner, values, typesetter);
+    typesetter.stamp(page, object, corner, values,
+                     [&](Page& ink) { placeObject(ink, design, object, corner, values, typesetter); });
+}
+
 double bandHeight(const Template& design, Band::Kind kind)
 {
     const Band* band = findBand(design, kind);
@@ -62,7 +72,7 @@ void placeBand(Page& page, const Template& design, Band::Kind kind, double top, 
         return;
     for (const ReportObject& object : band->objects) {
         if (values.satisfies(object.printWhen))
-            placeObject(page, design, object, {design.page.leftMargin, top}, values, typesetter);
+            stampObject(page, design, object, {design.page.leftMargin, top}, values, typesetter);
     }
 }
 

@@ -57,6 +57,12 @@ QImage Page::toImage(double dotsPerInch) const
     return image;
 }
 
+void Page::add(const Page& other)
+{
+    marks_.insert(marks_.end(), other.marks_.begin(), other.marks_.end());
+    texts_.insert(texts_.end(), other.texts_.begin(), other.texts_.end());
+}
+
 QString Page::text() const
 {
     QStringList all;

@@ -69,6 +69,7 @@ public:
     double smallestTextSize() const;
 
     void add(Mark mark) { marks_.push_back(std::move(mark)); }
+    void add(const Page& other);
     void note(SetText text) { texts_.push_back(std::move(text)); }
 
 private:

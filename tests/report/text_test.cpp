@@ -66,6 +66,24 @@ TEST(Text, ColumnsBreakBetweenSectionsRatherThanEvenly)
     EXPECT_EQ(set.extent.height(), setOf("# A\n1\n2\n3\n4").extent.height());
 }
 
+TEST(Text, AnEarlierPageNeverShowsThroughALaterOne)
+{
+    Typesetter typesetter;
+    Template design = pageOf({field("{person}\n[pstone] Ruby", frame)});
+    PageValues values{{"person", "Ann"}};
+    const auto set = [&] { return layOut(design, values, typesetter).texts().at(0); };
+
+    EXPECT_EQ(set().text, "Ann");
+    values.setText("person", "Bob");
+    EXPECT_EQ(set().text, "Bob");
+    values.setFlag("pstone", true);
+    EXPECT_EQ(set().text, "Bob\nRuby");
+    design.bands[0].objects[0].style.size = 20;
+    EXPECT_EQ(set().size, 20);
+    design.page.topMargin = 50;
+    EXPECT_EQ(set().extent.top(), 150);
+}
+
 TEST(Text, AnyTextStaysInsideAnyFrameThatHoldsALine)
 {
     const QStringList bits{

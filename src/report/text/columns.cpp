@@ -1,7 +1,9 @@
 #include "report/text/columns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace yp {
 namespace {
@@ -29,6 +31,77 @@ double breakBlemish(Lines lines, size_t index)
     const bool followsOpening = before.paragraph != lines.front().paragraph && (before.paragraph - 1)->opensSection;
     return closesSection || followsOpening ? 6 : 3;
 }
+
+/// Finds the breaks of least blemish.
+class Balancer {
+public:
+    Balancer(Lines lines, double height, int count)
+        : lines_(lines), height_(height), count_(count), even_(heightOf(lines) / count), ways_(count * lines.size())
+    {
+        bottoms_.reserve(lines.size() + 1);
+        for (const Line& line : lines)
+            bottoms_.push_back(bottoms_.back() + line.gapBefore + line.height());
+    }
+
+    BalancedColumns balance()
+    {
+        BalancedColumns balanced{.blemish = bestFrom(0, 0).blemish};
+        for (size_t start = 0; start < lines_.size();) {
+            const size_t end = bestFrom(static_cast<int>(balanced.columns.size()), start).end;
+            balanced.columns.push_back(lines_.subspan(start, end - start));
+            start = end;
+        }
+        return balanced;
+    }
+
+private:
+    struct Way {
+        double blemish;
+        size_t end; ///< Of its first column.
+    };
+
+    /// The best way to set the lines from `start` on, beginning with this column.
+    Way bestFrom(int column, size_t start)
+    {
+        const size_t all = lines_.size();
+        if (start == all)
+            return {(count_ - column) * unevenBlemish(0), all};
+        std::optional<Way>& known = ways_[column * all + start];
+        if (known)
+            return *known;
+
+        Way best{std::numeric_limits<double>::infinity(), all};
+        const bool isLast = column + 1 == count_;
+        for (size_t end = isLast ? all : start + linesFitting(lines_.subspan(start), height_); end > start; --end) {
+            const double filled = bottoms_[end] - bottoms_[start] - lines_[start].gapBefore;
+            if (filled > height_ + 2 * tolerance)
+                break;
+            // If the rest finds no room, still more of it will not.
+            const double rest = bestFrom(column + 1, end).blemish;
+            if (std::isinf(rest))
+                break;
+            const double blemish = rest + unevenBlemish(filled) + (end < all ? breakBlemish(lines_, end) : 0);
+            if (blemish < best.blemish)
+                best = {blemish, end};
+            if (isLast)
+                break;
+        }
+        return *(known = best);
+    }
+
+    double unevenBlemish(double filled) const
+    {
+        const double share = (filled - even_) / height_;
+        return unevenness * share * share;
+    }
+
+    Lines lines_;
+    double height_;
+    int count_;
+    double even_;
+    std::vector<double> bottoms_{0}; ///< Of the lines before each, were they all in one column.
+    std::vector<std::optional<Way>> ways_;
+};
 
 } // namespace
 
@@ -63,48 +136,7 @@ Columns fillColumns(Lines lines, int count, double height)
 
 BalancedColumns balanceColumns(Lines lines, int count, double height)
 {
-    if (count == 1)
-        return {{lines}};
-
-    // best[column][end]: the least blemish with which that many columns hold the lines before `end`.
-    struct Way {
-        double blemish = std::numeric_limits<double>::infinity();
-        size_t start = 0;
-    };
-    std::vector best(count + 1, std::vector<Way>(lines.size() + 1));
-    best[0][0].blemish = 0;
-    const double even = heightOf(lines) / count;
-    const auto consider = [&](int column, size_t start, size_t end, double filled) {
-        const double share = (filled - even) / height;
-        const bool breaks = start < end && end < lines.size();
-        const double blemish =
-            best[column][start].blemish + unevenness * share * share + (breaks ? breakBlemish(lines, end) : 0);
-        if (blemish < best[column + 1][end].blemish)
-            best[column + 1][end] = {blemish, start};
-    };
-    for (int column = 0; column < count; ++column) {
-        for (size_t start = 0; start < lines.size(); ++start) {
-            if (best[column][start].blemish == Way().blemish)
-                continue;
-            double filled = -lines[start].gapBefore;
-            for (size_t end = start; end < lines.size(); ++end) {
-                filled += lines[end].gapBefore + lines[end].height();
-                if (filled > height + 2 * tolerance)
-                    break;
-                consider(column, start, end + 1, filled);
-            }
-        }
-        consider(column, lines.size(), lines.size(), 0);
-    }
-
-    BalancedColumns balanced{.blemish = best[count].back().blemish};
-    for (size_t column = count, end = lines.size(); column > 0; --column) {
-        const size_t start = best[column][end].start;
-        if (start < end)
-            balanced.columns.insert(balanced.columns.begin(), lines.subspan(start, end - start));
-        end = start;
-    }
-    return balanced;
+    return count == 1 ? BalancedColumns{{lines}} : Balancer(lines, height, count).balance();
 }
 
 std::vector<Line> spreadOver(Lines lines, double height)

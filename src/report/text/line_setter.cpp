@@ -174,24 +174,27 @@ void LineSetter::setPieces(Pieces pieces, QPointF at, double extraSpace)
 void LineSetter::setWord(const Word& word, QPointF at)
 {
     set_.text += word.text;
+    const QPointF origin = at / scale_;
     for (const Glyph& glyph : word.glyphs) {
         if (glyph.font != font_) {
             flushGlyphs();
             font_ = glyph.font;
         }
-        indexes_.append(glyph.index);
-        positions_.append({(at.x() / scale_ + glyph.x) * shapingSize, (at.y() / scale_ + glyph.y) * shapingSize});
+        indexes_.push_back(glyph.index);
+        positions_.push_back((origin + QPointF(glyph.x, glyph.y)) * shapingSize);
     }
 }
 
 void LineSetter::flushGlyphs()
 {
-    if (indexes_.isEmpty())
+    if (indexes_.empty())
         return;
     QGlyphRun run;
     run.setRawFont(*font_);
-    run.setGlyphIndexes(std::exchange(indexes_, {}));
-    run.setPositions(std::exchange(positions_, {}));
+    run.setGlyphIndexes(QList<quint32>(indexes_.begin(), indexes_.end()));
+    run.setPositions(QList<QPointF>(positions_.begin(), positions_.end()));
+    indexes_.clear();
+    positions_.clear();
     const double scale = set_.size * scale_ / shapingSize;
     page_.add(TextMark{run, QTransform(scale, 0, 0, scale, corner_.x(), corner_.y()), color_});
 }

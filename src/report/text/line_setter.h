@@ -38,8 +38,8 @@ private:
     double scale_ = 1;
     QColor color_;
     const QRawFont* font_ = nullptr;
-    QList<quint32> indexes_;
-    QList<QPointF> positions_;
+    std::vector<quint32> indexes_;
+    std::vector<QPointF> positions_;
     QPainterPath hairlines_;
 };
 

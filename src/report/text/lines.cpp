@@ -115,6 +115,7 @@ void spaceLines(std::vector<Line>& lines, const TextStyle& style)
 BrokenText breakLines(const ShapedText& text, const TextStyle& style, double width)
 {
     BrokenText broken;
+    broken.lines.reserve(3 * text.paragraphs.size());
     for (const Paragraph& paragraph : text.paragraphs) {
         if (!paragraph.cells.empty())
             breakParagraph(paragraph, width - text.tableWidth(), 0, broken.lines);

@@ -34,6 +34,12 @@ qsizetype pieceEnd(QStringView text, qsizetype start)
     return end;
 }
 
+bool runsLeftward(QStringView letters)
+{
+    constexpr char16_t firstHebrewLetter = 0x590;
+    return letters.front() >= firstHebrewLetter && letters.isRightToLeft();
+}
+
 class Shaper {
 public:
     Shaper(const TextStyle& style, double widestWord, Typesetter& typesetter)
@@ -54,7 +60,7 @@ public:
         return paragraph;
     }
 
-    const Word& ellipsis() { return plain_.word("…"); }
+    const Word& ellipsis() { return plain_.word(u"…"); }
 
 private:
     Typeface& typeface(bool bold) { return typesetter_.typeface(style_.font, bold, style_.italic, style_.tracking); }
@@ -93,27 +99,29 @@ private:
 
     void append(std::vector<Piece>& pieces, QStringView text, Typeface& face) const
     {
-        const Word& space = face.word(u" "_qs);
+        pieces.reserve(pieces.size() + text.size() / 4);
         for (qsizetype start = 0; start < text.size();) {
             if (separatesWords(text[start])) {
                 if (!pieces.empty())
-                    pieces.back().space = &space;
+                    pieces.back().space = &face.space();
                 ++start;
                 continue;
             }
             const qsizetype end = pieceEnd(text, start);
-            QString letters = text.sliced(start, end - start).toString();
+            const QStringView letters = text.sliced(start, end - start);
             // Pieces are placed from left to right, so words that run the other way have to stay one piece.
-            if (!pieces.empty() && letters.isRightToLeft() && pieces.back().word->text.isRightToLeft()) {
-                letters.prepend(pieces.back().word->text + ' ');
+            if (!pieces.empty() && runsLeftward(letters) && runsLeftward(pieces.back().word->text)) {
+                const QString both = pieces.back().word->text + ' ' + letters.toString();
                 pieces.pop_back();
+                appendWord(pieces, both, face);
+            } else {
+                appendWord(pieces, letters, face);
             }
-            appendWord(pieces, letters, face);
             start = end;
         }
     }
 
-    void appendWord(std::vector<Piece>& pieces, const QString& letters, Typeface& face) const
+    void appendWord(std::vector<Piece>& pieces, QStringView letters, Typeface& face) const
     {
         const Word& word = face.word(letters);
         if (word.width * scale_ <= widestWord_) {

@@ -18,12 +18,15 @@ Typeface::Typeface(const QString& family, bool bold, bool italic, double trackin
     font_.setStyleHint(QFont::Serif, QFont::NoSubpixelAntialias);
     // Any spacing at all turns ligatures off, which a search in the PDF file would not find.
     font_.setLetterSpacing(QFont::AbsoluteSpacing, tracking == 0 ? 1.0 / 64 : tracking * shapingSize);
+    space_ = &word(u" ");
 }
 
-const Word& Typeface::word(const QString& text)
+const Word& Typeface::word(QStringView text)
 {
-    const auto known = words_.find(text);
-    return known != words_.end() ? known->second : words_.emplace(text, shape(text)).first->second;
+    if (const auto known = words_.find(text); known != words_.end())
+        return known->second;
+    const QString letters = text.toString();
+    return words_.emplace(letters, shape(letters)).first->second;
 }
 
 Word Typeface::shape(const QString& text)

@@ -31,16 +31,23 @@ public:
     Typeface(const QString& family, bool bold, bool italic, double tracking);
     Q_DISABLE_COPY_MOVE(Typeface)
 
-    const Word& word(const QString& text);
+    const Word& word(QStringView text);
+    const Word& space() const { return *space_; }
     size_t wordCount() const { return words_.size(); }
 
 private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(QStringView text) const { return qHash(text); }
+    };
+
     Word shape(const QString& text);
     const QRawFont* kept(const QRawFont& font);
 
     QFont font_;
     std::deque<QRawFont> rawFonts_;
-    std::unordered_map<QString, Word> words_;
+    std::unordered_map<QString, Word, Hash, std::equal_to<>> words_;
+    const Word* space_ = nullptr;
 };
 
 } // namespace yp
