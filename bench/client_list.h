@@ -6,7 +6,7 @@
 
 namespace yp::bench {
 
-/// The same made-up recipient for the same number. Names are in no order, and about one in ten is somebody else's too.
+/// The same made-up recipient for the same number. Names come in no order, and a few come twice.
 Recipient client(int number);
 
 /// Runs a benchmark on lists of 10,000 and 100,000, by the clock on the wall, since commits wait for the disk.

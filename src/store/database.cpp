@@ -10,6 +10,7 @@ namespace yp {
 namespace {
 
 constexpr int busyTimeoutMs = 2000;
+constexpr int recipientsCacheKiB = 48 * 1024;
 
 int openFlags(Database::Access access)
 {
@@ -59,6 +60,8 @@ Database Database::inFolder(const QString& folder, Access access)
     const QString recipients = pathIn(folder, recipientsFileName);
     database.connection_->name = recipients;
     Query(database, "ATTACH DATABASE ? AS recipients", {recipients}).run();
+    // Room for the indexes of a long list, which an import or a search would otherwise read and write many times over.
+    database.execute(QString("PRAGMA recipients.cache_size = -%1").arg(recipientsCacheKiB));
     database.connection_->name = "the data in " + folder;
     return database;
 }

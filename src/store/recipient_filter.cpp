@@ -66,6 +66,15 @@ RecipientFilter RecipientFilter::operator&&(const RecipientFilter& other) const
     return both;
 }
 
+void RecipientFilter::replaceNameList(Database& database) const
+{
+    // Writing a row costs far more than testing it twice, so only those that change are written.
+    const QString mark = QString("iif(%1, 'X', '')").arg(condition_);
+    Query(database, QString("UPDATE cust SET chosen = %1, picked = '' WHERE picked > '' OR chosen <> %1").arg(mark),
+          values_ + values_)
+        .run();
+}
+
 int RecipientFilter::addToNameList(Database& database) const
 {
     return Query(database, "UPDATE cust SET chosen = 'X' WHERE " + condition_, values_).run();

@@ -31,7 +31,10 @@ public:
 
     RecipientFilter operator&&(const RecipientFilter& other) const;
 
-    /// Puts those who meet it into the name list and gives their number, counting any who were in it already.
+    /// Makes those who meet it the name list and unmarks everyone.
+    void replaceNameList(Database& database) const;
+
+    /// Adds those who meet it to the name list and gives their number, counting any who were in it already.
     int addToNameList(Database& database) const;
 
 private:

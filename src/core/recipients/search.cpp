@@ -104,17 +104,22 @@ RecipientFilter filterFor(const Search& search)
     }
 }
 
+int listDuplicates(Store& store)
+{
+    RecipientFilter::duplicated("rcpt_name").replaceNameList(store.database);
+    const int fullNames = store.cust.count(RecipientSet::Listed);
+    return fullNames + RecipientFilter::duplicated("l_name").addToNameList(store.database);
+}
+
 int listMatches(Store& store, QDate today, const Search& search)
 {
-    if (search.finddupe) {
-        const int fullNames = RecipientFilter::duplicated("rcpt_name").addToNameList(store.database);
-        return fullNames + RecipientFilter::duplicated("l_name").addToNameList(store.database);
-    }
     if (search.srchradio == Criterion::Reminder) {
+        store.cust.clearMarks();
         calcBdays(store, today, !search.excludePrinted);
-        return store.cust.count(RecipientSet::Listed);
+    } else {
+        filterFor(search).replaceNameList(store.database);
     }
-    return filterFor(search).addToNameList(store.database);
+    return store.cust.count(RecipientSet::Listed);
 }
 
 } // namespace
@@ -134,10 +139,7 @@ std::optional<int> searchRecipients(const Session& session, const Search& search
         prompts.noticeAndWait("There are no records in the Customer file.");
 
     int reccnt = 0;
-    store.transact([&] {
-        store.cust.clearMarks();
-        reccnt = listMatches(store, session.today(), search);
-    });
+    store.transact([&] { reccnt = search.finddupe ? listDuplicates(store) : listMatches(store, session.today(), search); });
 
     session.state.window.srch_done = true;
     session.state.window.srchtxt = search.finddupe ? "Duplicate Names" : criterion.srchtxt;
