@@ -41,11 +41,16 @@ void addMissingColumns(Database& database, const TableDefinition& table)
         database.execute(QString("ALTER TABLE %1 ADD COLUMN %2").arg(name, column));
 }
 
+QString nameOf(const TableDefinition& table, const Index& index)
+{
+    return quoted(table.name + '_' + index.tag);
+}
+
 void addMissingIndexes(Database& database, const TableDefinition& table)
 {
     const QString home = homeOf(table);
     for (const Index& index : table.indexes) {
-        const QString name = quoted(table.name + '_' + index.tag);
+        const QString name = nameOf(table, index);
         const QString definition = QString("%1 ON %2 (%3)").arg(name, quoted(table.name), index.expression);
         const QString isCurrent = QString("SELECT count(*) FROM %1.sqlite_schema WHERE sql = ?").arg(home);
         if (Query(database, isCurrent, {"CREATE INDEX " + definition}).scalar() == 0)
@@ -79,6 +84,21 @@ void rebuildIndexes(Database& database, const TableDefinition& table)
     database.transact([&] {
         addMissingIndexes(database, table);
         database.execute(QString("REINDEX %1.%2").arg(homeOf(table), quoted(table.name)));
+    });
+}
+
+void addInBulk(Database& database, const QString& table, int rows, const std::function<void()>& work)
+{
+    const TableDefinition& definition = knownTable(table);
+    const qint64 present = Query(database, "SELECT count(*) FROM " + quoted(definition.name)).scalar();
+    database.transact([&] {
+        if (rows > present) {
+            for (const Index& index : definition.indexes)
+                database.execute(
+                    QString("DROP INDEX IF EXISTS %1.%2").arg(homeOf(definition), nameOf(definition, index)));
+        }
+        work();
+        addMissingIndexes(database, definition);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "base/dates.h"
 #include "base/text.h"
 #include "core/import/column_map.h"
+#include "store/upkeep.h"
 
 #include <QDeadlineTimer>
 
@@ -91,7 +92,7 @@ void importRows(const Session& session, const StagedFile& file, bool skipFirst)
     };
 
     QDeadlineTimer nextNotice(progressInterval);
-    session.store.transact([&] {
+    addInBulk(session.store.database, Recipient::table, file.rowCount(), [&] {
         file.visitRows(skipFirst ? 1 : 0, [&](const DelimitedRecord& row) {
             const Recipient recipient = the_ifs(row, pairings);
             if (!recipient.rcpt_name.isEmpty() || recipient.brth_date.isValid())

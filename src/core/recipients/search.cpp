@@ -139,7 +139,8 @@ std::optional<int> searchRecipients(const Session& session, const Search& search
         prompts.noticeAndWait("There are no records in the Customer file.");
 
     int reccnt = 0;
-    store.transact([&] { reccnt = search.finddupe ? listDuplicates(store) : listMatches(store, session.today(), search); });
+    store.transact(
+        [&] { reccnt = search.finddupe ? listDuplicates(store) : listMatches(store, session.today(), search); });
 
     session.state.window.srch_done = true;
     session.state.window.srchtxt = search.finddupe ? "Duplicate Names" : criterion.srchtxt;

@@ -111,8 +111,11 @@ TEST_F(TextImport, OurOwnExportComesBackIntact)
               exported);
 }
 
-TEST_F(TextImport, AFailureHalfWayAddsNobody)
+TEST_F(TextImport, AFailureHalfWayAddsNobodyAndNoImportCostsAnIndex)
 {
+    const auto usesIndex = [this] {
+        store.database.execute("SELECT 1 FROM cust INDEXED BY cust_chosen WHERE chosen = 'X'");
+    };
     const QByteArray lines = QByteArray("Mary Holloway\n").repeated(5000);
     const StagedFile file(home.write("list.txt", lines));
     ColumnMap(store).pair("rcpt_name", 1);
@@ -120,6 +123,12 @@ TEST_F(TextImport, AFailureHalfWayAddsNobody)
                            "BEGIN SELECT raise(FAIL, 'no room'); END");
     EXPECT_THAT(errorFrom([&] { importRows(session, file, false); }), HasText("no room"));
     EXPECT_EQ(store.cust.count(RecipientSet::All), 0);
+    EXPECT_EQ(errorFrom(usesIndex), "");
+
+    store.database.execute("DROP TRIGGER fail");
+    importRows(session, file, false);
+    EXPECT_EQ(store.cust.count(RecipientSet::All), 5000);
+    EXPECT_EQ(errorFrom(usesIndex), "");
 }
 
 } // namespace yp::test
