@@ -1,0 +1,76 @@
+#include "screens/content_screens/content_screen.h"
+
+#include "core/fill/decade_chart.h"
+#include "core/output/page_maker.h"
+#include "screens/output/preview.h"
+
+namespace yp {
+
+ContentScreen::ContentScreen(Desktop& desktop, const QString& name, const QString& caption, const RecipientWalk& walk)
+    : Form(desktop, name, caption), walk_(walk)
+{
+}
+
+void ContentScreen::print()
+{
+    walk_.prt_info([this] { refresh(); });
+}
+
+void ContentScreen::preview()
+{
+    buildPageLines(session());
+    genGraphs(session());
+    pre_view(desktop());
+}
+
+void ContentScreen::previous()
+{
+    walk_.prev_name();
+    refresh();
+}
+
+void ContentScreen::next()
+{
+    walk_.next_name();
+    refresh();
+}
+
+void ContentScreen::refresh()
+{
+    for (const Action& show : displays_)
+        show();
+}
+
+PaperText* ContentScreen::lineShowing(const QString& value, const QString& name, const PaperType& type, int lines)
+{
+    auto* line = new PaperText(name, type);
+    line->setHeightInLines(lines);
+    displays_.push_back([line, &value] { line->showText(value.trimmed()); });
+    return line;
+}
+
+PaperText* ContentScreen::boxEditing(QString& variable, const QString& name, const PaperType& type)
+{
+    auto* box = new PaperText(name, type);
+    box->makeBox("Content block");
+    box->makeEditable([&variable](const QString& text) { variable = text; });
+    displays_.push_back([box, &variable] { box->showText(variable); });
+    return box;
+}
+
+QPushButton* ContentScreen::closeButton(const QString& name, Action close, const QString& toolTip)
+{
+    QPushButton* result = button(name, "Close", std::move(close), toolTip);
+    setCancelButton(result);
+    return result;
+}
+
+PaperText* paperLabel(const QString& text, const PaperType& type, const QString& name)
+{
+    auto* result = new PaperText(name, type);
+    result->setHeightInLines(1);
+    result->showText(text);
+    return result;
+}
+
+} // namespace yp

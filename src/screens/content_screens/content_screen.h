@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/output/recipient_walk.h"
+#include "screens/content_screens/paper.h"
+#include "screens/shell/form.h"
+
+namespace yp {
+
+/// What the certificate and card screens share: a page's variables shown on paper, and the recipients to whom it goes.
+class ContentScreen : public Form {
+public:
+    // What the bar `cardinfo` and the screen's own buttons do.
+    void print();
+    virtual void preview();
+    virtual void editMessage() = 0;
+
+protected:
+    ContentScreen(Desktop& desktop, const QString& name, const QString& caption, const RecipientWalk& walk);
+
+    /// Shows the page's variables as they stand.
+    virtual void refresh();
+
+    void previous();
+    void next();
+    const RecipientWalk& walk() const { return walk_; }
+    ReportVariables& variables() const { return state().page.variables; }
+
+    /// A display that refresh() keeps equal to a value of the page, without its outer blanks.
+    PaperText* lineShowing(const QString& value, const QString& name, const PaperType& type, int lines = 1);
+
+    /// A box bound in both directions to a report variable.
+    PaperText* boxEditing(QString& variable, const QString& name, const PaperType& type);
+
+    /// The button that Esc presses too.
+    QPushButton* closeButton(const QString& name, Action close, const QString& toolTip);
+
+private:
+    RecipientWalk walk_;
+    std::vector<Action> displays_;
+};
+
+/// A fixed text of one line.
+PaperText* paperLabel(const QString& text, const PaperType& type, const QString& name = {});
+
+} // namespace yp

@@ -1,0 +1,61 @@
+#include "screens/content_screens/card_dialogs.h"
+#include "screens/shell/form.h"
+#include "screens/widgets/buttons.h"
+#include "screens/widgets/labels.h"
+#include "screens/widgets/layouts.h"
+#include "screens/widgets/text_boxes.h"
+
+namespace yp {
+namespace {
+
+constexpr int nameLength = 8;
+
+/// Cleans the name in the box and judges it, telling the user what is wrong with it.
+NameVerdict judgeName(const Session& session, TextBox& box)
+{
+    const QString name = box.text().trimmed().replace(' ', '_').left(nameLength);
+    box.showText(name);
+    if (name.isEmpty())
+        session.prompts().noticeAndWait("You must enter a report name, or choose CANCEL.");
+    else if (name[0] >= '1' && name[0] <= '9')
+        session.prompts().noticeAndWait("Please start the report name with an Alphabet");
+    else
+        return checkreport(session, name);
+    return NameVerdict::ChooseAnother;
+}
+
+} // namespace
+
+std::optional<QString> rptname(Desktop& desktop)
+{
+    Form form(desktop, "rptname", "Save design ?");
+    auto* box = new TextBox("txtRpt_name", nameLength);
+
+    std::optional<QString> rpt_name;
+    const auto confirm = [&] {
+        const NameVerdict verdict = judgeName(form.session(), *box);
+        if (verdict == NameVerdict::ChooseAnother) {
+            box->setFocus();
+            box->selectAll();
+            return;
+        }
+        if (verdict == NameVerdict::Keep)
+            rpt_name = box->text();
+        form.release();
+    };
+    QPushButton* ok = form.button("cmdOk", "OK", confirm);
+    QPushButton* cancel = form.button("cmdCncl", "Cancel", form.closer());
+    PictureButton* help = form.pictureButton("cmdHelp", "help", {}, form.helpRequest("rptname"), "Help");
+    ok->setDefault(true);
+    form.setCancelButton(cancel);
+
+    QLayout* question = row({symbol("card", 40), label("Modified Design\nWould you like to save this design?")}, 14);
+    form.setContent(column({question, captioned({{"Enter Name", box}}), row({help, stretch, ok, cancel})}, 16));
+    form.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setTabChain({box, ok, cancel, help});
+    box->setFocus();
+    form.runModal();
+    return rpt_name;
+}
+
+} // namespace yp
