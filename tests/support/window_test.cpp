@@ -3,10 +3,10 @@
 #include "screens/look/look.h"
 #include "screens/widgets/option_group.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <ranges>
@@ -198,9 +198,8 @@ void WindowTest::menu(const QStringList& prompts)
 QString WindowTest::text(const QString& name)
 {
     const QWidget& widget = control(name);
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&widget))
-        return memo->toPlainText();
-    return widget.property("text").toString();
+    const QVariant lines = widget.property("plainText");
+    return (lines.isValid() ? lines : widget.property("text")).toString();
 }
 
 QString WindowTest::focus()

@@ -7,10 +7,12 @@
 
 namespace yp {
 
-void RecipientWalk::showLines() const
+void RecipientWalk::begin() const
 {
-    buildPageLines(session_);
-    session_.state.page.lttr_date = screenDateLine(session_.state.page.the_date);
+    const PageState& page = session_.state.page;
+    if (place_ < count() && (page.person != at(place_).name || page.the_date != at(place_).date))
+        preparePage(session_, at(place_));
+    showLines();
 }
 
 void RecipientWalk::prev_name()
@@ -80,6 +82,13 @@ void RecipientWalk::moveTo(std::size_t place)
 {
     place_ = place;
     preparePage(session_, at(place));
+}
+
+/// The title line as it prints; the date line in full, whatever the settings say.
+void RecipientWalk::showLines() const
+{
+    buildPageLines(session_);
+    session_.state.page.lttr_date = screenDateLine(session_.state.page.the_date);
 }
 
 } // namespace yp

@@ -10,8 +10,8 @@ class RecipientWalk {
 public:
     explicit RecipientWalk(const Session& session) : session_(session) {}
 
-    /// Builds the title line as it prints and the date line as a screen shows it, without filling any block.
-    void showLines() const;
+    /// For a screen that opens: fills the page unless it is this recipient's already, and builds the two lines.
+    void begin() const;
 
     /// These fill the page for the neighbour. At either end they only give a notice.
     void prev_name();
@@ -25,6 +25,7 @@ private:
     std::size_t count() const;
     PageRecipient at(std::size_t place) const;
     void moveTo(std::size_t place);
+    void showLines() const;
 
     const Session& session_;
     std::size_t place_ = 0;

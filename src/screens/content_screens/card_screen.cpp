@@ -133,17 +133,23 @@ QLayout* CardScreen::buildSlots(const CardLayout& layout, CardSlot::Side side)
 QLayout* CardScreen::buildControls(const CardLayout& layout)
 {
     dataBank_ = new DataBankPanel(*this, [this](const Topic& topic) { chooseTopic(topic); });
-    closeButton_ = closeButton("cmdS0805rcpt", [this] { leave(); }, "Return to the Recipient Window");
-    messageButton_ = pictureButton("cmdS0801message", "message", "Message", [this] { editMessage(); }, "Edit Message");
+    closeButton_ = closeButton(
+        "cmdS0805rcpt", [this] { leave(); }, "Return to the Recipient Window");
+    messageButton_ = pictureButton(
+        "cmdS0801message", "message", "Message", [this] { editMessage(); }, "Edit Message");
 
     auto* actions = new QGridLayout;
     actions->setSpacing(6);
     for (QWidget* action : std::initializer_list<QWidget*>{
              messageButton_,
-             pictureButton("cmdS0805preview", "preview", "Preview", [this] { preview(); }, "Print Preview"),
-             pictureButton("cmdS0805prt", "print", "Print", [this] { print(); }, "Print"),
-             pictureButton("cmdS0805pn", "previous", "Previous", [this] { previous(); }, "Previous"),
-             pictureButton("cmdS0805nn", "next", "Next", [this] { next(); }, "Next"),
+             pictureButton(
+                 "cmdS0805preview", "preview", "Preview", [this] { preview(); }, "Print Preview"),
+             pictureButton(
+                 "cmdS0805prt", "print", "Print", [this] { print(); }, "Print"),
+             pictureButton(
+                 "cmdS0805pn", "previous", "Previous", [this] { previous(); }, "Previous"),
+             pictureButton(
+                 "cmdS0805nn", "next", "Next", [this] { next(); }, "Next"),
              pictureButton(layout.helpButton, "help", "Help", helpRequest("scrn0805"), "Help")}) {
         action->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         actions->addWidget(action, actions->count() / 3, actions->count() % 3);
@@ -154,7 +160,7 @@ QLayout* CardScreen::buildControls(const CardLayout& layout)
 void CardScreen::opened()
 {
     closeButton_->setFocus();
-    walk().showLines();
+    walk().begin();
     refresh();
     guard([this] {
         design_.ks_setup();
@@ -201,7 +207,8 @@ void CardScreen::enterMessageLine()
 
 void CardScreen::chooseTopic(const Topic& topic)
 {
-    applyTopic(session(), design_, location_, topic, [this](const TextTable& list) { return pickItem(desktop(), list); });
+    applyTopic(session(), design_, location_, topic,
+               [this](const TextTable& list) { return pickItem(desktop(), list); });
     refresh();
 }
 

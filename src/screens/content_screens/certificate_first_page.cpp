@@ -25,8 +25,8 @@ public:
     FirstPage(Desktop& desktop, const RecipientWalk& walk) : CertificateScreen(desktop, "scrn0801", {}, walk)
     {
         QLayout* events = headedBlock("txt612_1", "edtTxt612_1", {});
-        QLayout* second = column({{headedBlock("txt340_1", "edtTxt340_1", {}), 3},
-                                  {headedBlock("txt340_3", "edtTxt340_38", "Movies"), 2}});
+        QLayout* second = column(
+            {{headedBlock("txt340_1", "edtTxt340_1", {}), 3}, {headedBlock("txt340_3", "edtTxt340_38", "Movies"), 2}});
         QLayout* third = column({{headedBlock("txt340_2", "edtTxt340_26", "Songs"), 3}, {birthdaysBlock(), 2}});
         QLayout* fourth = column({{costBlock(), 3}, {messageBlock("edtTxt340_41", "Personal Message"), 2}});
 
@@ -37,11 +37,16 @@ public:
         page->hide();
         setPage(paper,
                 {editButton("cmdEdts", "Edit Data"),
-                 pictureButton("cmdS0801message", "message", "Message", [this] { editMessage(); }, "Edit Personal Message"),
-                 pictureButton("cmdPrevcard", "previous", "Previous", [this] { previous(); }, "Previous"),
-                 pictureButton("cmdNextcard", "next", "Next", [this] { next(); }, "Next report in print que"),
-                 pictureButton("cmdS0801preview", "preview", "Preview", [this] { preview(); }, "Print Preview"),
-                 pictureButton("cmdS0801print", "print", "Print", [this] { print(); }, "Print"),
+                 pictureButton(
+                     "cmdS0801message", "message", "Message", [this] { editMessage(); }, "Edit Personal Message"),
+                 pictureButton(
+                     "cmdPrevcard", "previous", "Previous", [this] { previous(); }, "Previous"),
+                 pictureButton(
+                     "cmdNextcard", "next", "Next", [this] { next(); }, "Next report in print que"),
+                 pictureButton(
+                     "cmdS0801preview", "preview", "Preview", [this] { preview(); }, "Print Preview"),
+                 pictureButton(
+                     "cmdS0801print", "print", "Print", [this] { print(); }, "Print"),
                  pictureButton("cmdS0801help", "help", "Help", helpRequest("scrn0801"), "Help"), page});
     }
 
@@ -52,7 +57,7 @@ public:
             desktop().runform("recipient");
             return;
         }
-        walk().showLines();
+        walk().begin();
         variables().txt340_4 = storedMessage(store());
         activate();
         installCardinfo(desktop());
@@ -68,15 +73,17 @@ private:
             return result;
         };
         const PageState& page = state().page;
-        stoneAndSign_ = {corner("cntStone", "YOUR BIRTHSTONE", lineShowing(stone_, "txtStone", valueType)),
-                         corner("cntSign", "BORN UNDER THE SIGN", lineShowing(page.variables.txt015_2, "txtSign", valueType))};
+        stoneAndSign_ = {
+            corner("cntStone", "YOUR BIRTHSTONE", lineShowing(stone_, "txtStone", valueType)),
+            corner("cntSign", "BORN UNDER THE SIGN", lineShowing(page.variables.txt015_2, "txtSign", valueType))};
         QLayout* lines = column({lineShowing(page.person, "txtPerson", nameType),
                                  lineShowing(page.what_brthday, "txtWhat_brt", lineType),
                                  lineShowing(page.lttr_date, "txtLttr_dat", lineType)},
                                 0);
-        return column({row({{stoneAndSign_[0], 1}, {lines, 3}, {stoneAndSign_[1], 1}}),
-                       lineShowing(page.variables.txt100_1, "txtTxt100_1", {.pixels = 13, .alignment = Qt::AlignHCenter})},
-                      0);
+        return column(
+            {row({{stoneAndSign_[0], 1}, {lines, 3}, {stoneAndSign_[1], 1}}),
+             lineShowing(page.variables.txt100_1, "txtTxt100_1", {.pixels = 13, .alignment = Qt::AlignHCenter})},
+            0);
     }
 
     QLayout* costBlock()
@@ -85,12 +92,13 @@ private:
         PaperText* then = boxEditing(variables().txt204_1, "edtTxt204_1", priceType);
         PaperText* now = boxEditing(variables().txt204_2, "edtTxt204_2", priceType);
         addBlock({then, heading, [this] { editorOf("txt204_1", "Cost of Living"); }});
-        addBlock({now, heading,
-                  [this] { editorOf("txt204_1", "Cost of Living", variables().txt204_2.trimmed().left(4)); }});
+        addBlock(
+            {now, heading, [this] { editorOf("txt204_1", "Cost of Living", variables().txt204_2.trimmed().left(4)); }});
 
         auto* captions = new PaperText("lblPrices", priceCaptionType);
         captions->standLevelWith({then, now});
-        captions->showText("\nGallon of Milk:\nLoaf of Bread:\nNew Auto:\nGallon of Gas:\nNew Home:\nIncome:\nDow Jones:");
+        captions->showText(
+            "\nGallon of Milk:\nLoaf of Bread:\nNew Auto:\nGallon of Gas:\nNew Home:\nIncome:\nDow Jones:");
         return column({heading, {row({{captions, 10}, {then, 7}, {now, 7}}, 2), 1}}, 0);
     }
 

@@ -20,7 +20,8 @@ void CertificateScreen::addBlock(const Block& block)
     blocks_.push_back(block);
 }
 
-QLayout* CertificateScreen::headedBlock(const QString& variable, const QString& boxName, const QString& usualKey, const QString& lineCaptions)
+QLayout* CertificateScreen::headedBlock(const QString& variable, const QString& boxName, const QString& usualKey,
+                                        const QString& lineCaptions)
 {
     const QString& title = *variables().find(headingVariableOf(variable));
     PaperText* heading = lineShowing(title, "txtTitl" + variable.mid(3), headingType);
@@ -57,7 +58,8 @@ QLayout* CertificateScreen::messageBlock(const QString& boxName, const QString& 
 
 QWidget* CertificateScreen::editButton(const QString& name, const QString& toolTip)
 {
-    return editButton_ = pictureButton(name, "edit", "Edit Data", [this] { editData(); }, toolTip);
+    return editButton_ = pictureButton(
+               name, "edit", "Edit Data", [this] { editData(); }, toolTip);
 }
 
 QWidget* CertificateScreen::pageButton(const QString& toolTip, std::function<QString()> m_doit)

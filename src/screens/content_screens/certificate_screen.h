@@ -40,7 +40,8 @@ protected:
     /// Turns to the page of a navigation name, which goes on with the recipient who is shown.
     QWidget* pageButton(const QString& toolTip, std::function<QString()> m_doit);
 
-    /// Lays out the paper with the buttons, and Close, beside it. Tab visits Close, the blocks, the buttons and the message.
+    /// Lays out the paper with the buttons, and Close, beside it. Tab visits Close, the blocks, the buttons and the
+    /// message.
     void setPage(Paper* paper, const std::vector<QWidget*>& buttons);
 
     /// Names the occasion, its date and the template, the last after this word.
@@ -54,7 +55,7 @@ private:
     void editData();
 
     std::vector<Block> blocks_;
-    Action editChosen_;                ///< empty while no block is chosen
+    Action editChosen_;                 ///< empty while no block is chosen
     const PaperText* marked_ = nullptr; ///< the heading that is bold
     QWidget* messageBox_ = nullptr;
     QWidget* editButton_ = nullptr;

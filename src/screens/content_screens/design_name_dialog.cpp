@@ -1,3 +1,4 @@
+#include "core/catalogue/template_names.h"
 #include "screens/content_screens/card_dialogs.h"
 #include "screens/shell/form.h"
 #include "screens/widgets/buttons.h"
@@ -8,12 +9,10 @@
 namespace yp {
 namespace {
 
-constexpr int nameLength = 8;
-
 /// Cleans the name in the box and judges it, telling the user what is wrong with it.
 NameVerdict judgeName(const Session& session, TextBox& box)
 {
-    const QString name = box.text().trimmed().replace(' ', '_').left(nameLength);
+    const QString name = box.text().trimmed().replace(' ', '_').left(longestTemplateName);
     box.showText(name);
     if (name.isEmpty())
         session.prompts().noticeAndWait("You must enter a report name, or choose CANCEL.");
@@ -29,7 +28,7 @@ NameVerdict judgeName(const Session& session, TextBox& box)
 std::optional<QString> rptname(Desktop& desktop)
 {
     Form form(desktop, "rptname", "Save design ?");
-    auto* box = new TextBox("txtRpt_name", nameLength);
+    auto* box = new TextBox("txtRpt_name", longestTemplateName);
 
     std::optional<QString> rpt_name;
     const auto confirm = [&] {

@@ -66,8 +66,9 @@ MenuEntry editPad(Desktop& desktop)
         };
         pad.entries.push_back({prompt, edit});
     }
-    const MenuEntry utilities = submenu("&Utilities", {{"Re-Index", thenInstallAgain(desktop, reindexWithWindow)},
-                                                       {"Restore &Default Reports", [&desktop] { dfltrpts(desktop); }}});
+    const MenuEntry utilities =
+        submenu("&Utilities", {{"Re-Index", thenInstallAgain(desktop, reindexWithWindow)},
+                               {"Restore &Default Reports", [&desktop] { dfltrpts(desktop); }}});
     pad.entries.insert(pad.entries.end(),
                        {separator(), {"&Heading", thenInstallAgain(desktop, scrn0301)}, separator(), utilities});
     return pad;

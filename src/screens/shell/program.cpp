@@ -1,5 +1,6 @@
 #include "screens/shell/program.h"
 
+#include "core/catalogue/design_copy.h"
 #include "core/catalogue/styles.h"
 #include "core/ports/printing.h"
 #include "core/shell/autobackup.h"
@@ -36,6 +37,7 @@ bool Program::start()
         return false;
     attempt([this] { takeOverWaitingRecipients(*store_, home_); });
     attempt([this] { beginRun(); });
+    attempt([this] { discardAbandonedCopies(*session_); });
     desktop_->guard([this] {
         if (session_->settings().frsttime)
             frstscrn(*desktop_);
