@@ -22,9 +22,9 @@ namespace {
 constexpr auto script = "Dancing Script";
 constexpr PaperType nameType{.family = script, .pixels = 28, .alignment = Qt::AlignHCenter, .accented = true};
 constexpr PaperType headingType{.family = script, .pixels = 20, .alignment = Qt::AlignHCenter, .accented = true};
-constexpr PaperType messageType{.family = script, .pixels = 17, .alignment = Qt::AlignHCenter, .accented = true};
+constexpr PaperType messageType{.family = script, .pixels = 16, .alignment = Qt::AlignCenter, .accented = true};
 constexpr PaperType lineType{.pixels = 13, .alignment = Qt::AlignHCenter, .italic = true};
-constexpr PaperType slotType{.pixels = 15, .alignment = Qt::AlignHCenter};
+constexpr PaperType slotType{.pixels = 16, .alignment = Qt::AlignCenter};
 
 /// A side of the insert that has print on it, inside its border.
 class PrintedSide : public QWidget {

@@ -17,8 +17,8 @@ constexpr PaperType nameType{.pixels = 24, .alignment = Qt::AlignHCenter, .accen
 constexpr PaperType lineType{.pixels = 13, .alignment = Qt::AlignHCenter, .italic = true};
 constexpr PaperType smallCaptionType{.pixels = 11, .alignment = Qt::AlignHCenter};
 constexpr PaperType valueType{.pixels = 17, .alignment = Qt::AlignHCenter, .accented = true};
-constexpr PaperType priceCaptionType{.pixels = 13};
-constexpr PaperType priceType{.pixels = 13, .alignment = Qt::AlignRight};
+constexpr PaperType priceCaptionType{.pixels = 14};
+constexpr PaperType priceType{.pixels = 14, .alignment = Qt::AlignRight};
 
 class FirstPage : public CertificateScreen {
 public:

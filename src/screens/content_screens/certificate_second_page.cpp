@@ -45,8 +45,8 @@ public:
         QLayout* left = headedBlock("txt340_2", kind.leftBox, kind.leftKey);
         QLayout* right = headedBlock("txt340_3", kind.rightBox, kind.rightKey, kind.rightCaptions);
         auto* paper = new Paper({900, 440});
-        paper->setLayout(
-            column({{row({{left, 2}, {right, 3}}, 16), 3}, {messageBlock(kind.messageBox, "Message"), 1}}));
+        paper->setLayout(column({{row({{left, 2}, {right, kind.rightCaptions ? 3 : 2}}, 16), 3},
+                                 {messageBlock(kind.messageBox, "Message"), 1}}));
         setPage(paper, {editButton("cmdEdt", kind.editToolTip),
                         pictureButton(
                             "cmdMsge", "message", "Message", [this] { editMessage(); }, "Edit Personal Message"),

@@ -29,7 +29,7 @@ public:
         buildCategories();
         tmp_text_->setAccessibleName(kind.textLabel);
         tmp_text_->setSelectsOnEntry(true);
-        tmp_text_->setHeightInLines(15);
+        tmp_text_->setHeightInLines(16);
         tmp_text_->setMinimumWidth(400);
         previous_->setEnabled(false);
         next_->setEnabled(false);
@@ -40,7 +40,9 @@ public:
         ok->setDefault(true);
         setCancelButton(close);
 
-        QLayout* left = column({heading("Category"), {categories_, 1}, note("Double-click on category")});
+        QLabel* hint = note("Double-click on category");
+        hint->setFixedHeight(next_->sizeHint().height());
+        QLayout* left = column({heading("Category"), {categories_, 1}, hint});
         QLayout* right = column({heading(kind.textLabel), {tmp_text_, 1}, row({previous_, next_, stretch})});
         setContent(column({{row({left, {right, 1}}, 16), 1}, row({help, stretch, ok, close})}, 16));
         setTabChain({categories_, tmp_text_, previous_, next_, ok, close, help});
@@ -67,6 +69,7 @@ private:
     {
         if (!categories_->currentItem())
             return;
+        categories_->currentItem()->setSelected(true);
         items_ = itemsOfKind(list_, kind_.kinds, categories_->currentItem()->text());
         place_ = 0;
         previous_->setEnabled(true);

@@ -91,7 +91,7 @@ TEST_F(CardScreens, RealContentIsLegibleInEveryLayout)
 TEST_F(CardScreens, ForEveryTopicTheSlotShowsWhatPrints)
 {
     for (const QDate date :
-         {QDate(1880, 1, 1), QDate(1927, 12, 25), QDate(1928, 2, 29), QDate(1974, 8, 9), QDate(2025, 1, 10)}) {
+         {QDate(1888, 1, 1), QDate(1927, 12, 25), QDate(1928, 2, 29), QDate(1974, 8, 9), QDate(2025, 1, 10)}) {
         open("card_info_14", "CARD04", {{1, "Ann Abel", {}, date}});
         click("edtTxt612_1");
         for (const QString& topic : datedTopics) {
@@ -161,8 +161,7 @@ TEST_F(CardScreens, TypedTextReachesThePreviewOnlyAndIsNoChangeOfTheDesign)
 
     expectWindow("preview", [&] {
         click("cmdPrint");
-        if (window("preview"))
-            click("cmdClose");
+        click("cmdClose");
     });
     click("cmdS0805preview");
     EXPECT_THAT(printers.jobs.at(0).at(0).text(), HasText("Typed over"));
@@ -291,7 +290,10 @@ TEST_F(CardScreens, AChangedCardIsKeptUnderANameAndPrintsItsTopicsAfterARestart)
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(kept).center());
     type("txtPerson", "Nina New");
     type("txtBrth_date", "05051960");
-    expectWindow("frmPrintOptions", [&] { click("cmdPrint"); });
+    expectWindow("frmPrintOptions", [&] {
+        click("cmdPrint");
+        click("cmdClose");
+    });
     click("cmdS1001print");
 
     const QString page = letters(printers.jobs.at(0).at(0).text());
