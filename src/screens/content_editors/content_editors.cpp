@@ -1,8 +1,27 @@
 #include "screens/content_editors/content_editors.h"
 
+#include "core/content/editors.h"
+#include "screens/content_editors/editor_form.h"
+#include "screens/shell/desktop.h"
+
 namespace yp {
 
-void editCategory(Desktop&, const QString&, const QString&) {}
-void scrn0301(Desktop&) {}
+void editCategory(Desktop& desktop, const QString& whichdbf, const QString& lcWhichYear)
+{
+    const Session& session = desktop.session();
+    const std::optional<Category> category = session.store.dbfs.byHeading(whichdbf);
+    if (!category) {
+        session.prompts().noticeAndWait("Cannot find '" + whichdbf + "' in DBFS.DBF file");
+        return;
+    }
+
+    std::unique_ptr<ContentEditor> editor = makeContentEditor(session, category->dbfname);
+    const EditorWindow window = editorWindow(editor->rules().table);
+    auto form = std::make_unique<EditorForm>(desktop, std::move(editor), window, category->heading(), lcWhichYear);
+    if (window.modal)
+        form->runModal();
+    else
+        desktop.openBeside(std::move(form));
+}
 
 } // namespace yp

@@ -181,11 +181,13 @@ QIcon Desktop::windowIcon(const QString& file) const
 
 bool Desktop::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) || !watched->isWidgetType())
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() != Qt::ControlModifier || (key->key() != Qt::Key_E && key->key() != Qt::Key_Q))
         return false;
+    if (event->type() == QEvent::ShortcutOverride)
+        return true; // no box may claim these keys: a menu entry that has one takes it, and it never becomes Esc
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(watched, &escape);
     return true;

@@ -1,0 +1,154 @@
+#include "core/content/content_editor.h"
+
+#include "base/text.h"
+#include "core/fill/content_lookup.h"
+
+namespace yp {
+namespace {
+
+int digitsOf(const QString& name)
+{
+    return name == srchyr || name.endsWith("year") ? 4 : 2;
+}
+
+} // namespace
+
+ContentEditor::ContentEditor(const Session& session, EditorRules rules)
+    : session_(session), rules_(std::move(rules)), table_(session.store.table(rules_.table))
+{
+}
+
+std::optional<int> ContentEditor::yearLimit() const
+{
+    return rules_.limitsYear ? std::optional(std::max(session_.today().year(), the_date().year())) : std::nullopt;
+}
+
+EditorNotice ContentEditor::open()
+{
+    if (!the_date().isValid()) {
+        stepTo(table_.first());
+        return {};
+    }
+    searchValuesFrom(the_date());
+    standOn(rowForDate(table_, the_date()));
+    return {!current_ && rules_.notFoundAtOpening ? rules_.notFound : QString()};
+}
+
+EditorNotice ContentEditor::activate()
+{
+    using enum EditorRules::Activation;
+    if (rules_.activation == SearchesAgain)
+        return search();
+    if (rules_.activation == ReloadsRowAndKey)
+        loadKey();
+    if (rules_.activation != KeepsTyping)
+        loadRow();
+    return {};
+}
+
+EditorNotice ContentEditor::leave(const QString& name)
+{
+    pad(name);
+    return rules_.key.contains(name) ? search() : EditorNotice{};
+}
+
+EditorNotice ContentEditor::search()
+{
+    standOn(find());
+    add_rec = !current_ && rules_.adds;
+    return {current_ ? QString() : rules_.notFoundBySearch};
+}
+
+EditorNotice ContentEditor::next()
+{
+    if (!current_)
+        return {"At the end"};
+    stepTo(table_.after(*current_));
+    return {};
+}
+
+EditorNotice ContentEditor::previous()
+{
+    const std::optional<TextRow> row = current_ ? table_.before(*current_) : table_.last();
+    if (atBeginning_ || (!row && !current_))
+        return {"At the beginning"};
+    stepTo(row ? row : current_);
+    atBeginning_ = !row;
+    return {};
+}
+
+EditorNotice ContentEditor::save()
+{
+    if (rules_.adds && std::ranges::any_of(rules_.key, [this](const QString& name) { return isBlank(value(name)); }))
+        return {rules_.incompleteKey};
+    if (!current_ && !add_rec)
+        return {rules_.notFound};
+    if (EditorNotice objection = prepareSave(); !objection.text.isEmpty())
+        return objection;
+
+    TextRow row = current_.value_or(table_.blankRow());
+    if (add_rec)
+        row.set(row.columns().first(), joined(rules_.key));
+    for (const QString& column : rules_.edited)
+        row.set(column, rules_.trims ? value(column).trimmed() : value(column));
+    table_.save(row);
+    standOn(row);
+    return savedNotice();
+}
+
+void ContentEditor::loadKey()
+{
+    split(current_ ? current_->key() : QString(), rules_.key);
+}
+
+void ContentEditor::loadRow()
+{
+    const TextRow row = current_.value_or(table_.blankRow());
+    for (const QString& column : row.columns())
+        setValue(column, row[column]);
+}
+
+void ContentEditor::standOn(std::optional<TextRow> row)
+{
+    current_ = std::move(row);
+    atBeginning_ = add_rec = false;
+    if (current_ || rules_.adds)
+        loadRow();
+}
+
+void ContentEditor::stepTo(std::optional<TextRow> row)
+{
+    standOn(std::move(row));
+    loadKey();
+    loadRow();
+}
+
+void ContentEditor::searchValuesFrom(QDate date)
+{
+    split(yearMonthDayKey(date), {srchyr, srchmo, srchday});
+}
+
+void ContentEditor::pad(const QString& name)
+{
+    const QString typed = value(name);
+    setValue(name, isBlank(typed) ? QString() : zeroPadded(static_cast<int>(leadingNumber(typed)), digitsOf(name)));
+}
+
+void ContentEditor::split(const QString& key, const QStringList& names)
+{
+    qsizetype position = 0;
+    for (const QString& name : names) {
+        setValue(name, key.mid(position, digitsOf(name)));
+        position += digitsOf(name);
+    }
+}
+
+QString ContentEditor::joined(const QStringList& names) const
+{
+    QString key;
+    for (const QString& name : names)
+        key += value(name).trimmed();
+    return key;
+}
+
+} // namespace yp

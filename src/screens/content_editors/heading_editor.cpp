@@ -1,0 +1,75 @@
+#include "core/content/headings.h"
+#include "screens/content_editors/content_editors.h"
+#include "screens/content_editors/edit_menu.h"
+#include "screens/shell/desktop.h"
+#include "screens/widgets/buttons.h"
+#include "screens/widgets/labels.h"
+#include "screens/widgets/layouts.h"
+#include "screens/widgets/text_boxes.h"
+
+#include <array>
+
+namespace yp {
+namespace {
+
+/// How the names of the two boxes in each place end.
+constexpr std::array<std::pair<const char*, const char*>, 14> places{{{"1", "16"},
+                                                                      {"2", "28"},
+                                                                      {"3", "310"},
+                                                                      {"4", "412"},
+                                                                      {"5", "514"},
+                                                                      {"6", "616"},
+                                                                      {"7", "718"},
+                                                                      {"8", "820"},
+                                                                      {"9", "922"},
+                                                                      {"10", "1024"},
+                                                                      {"11", "1126"},
+                                                                      {"127", "1228"},
+                                                                      {"129", "1330"},
+                                                                      {"131", "1432"}}};
+
+/// A new heading goes into its category as it is typed.
+QLayout* headingBoxes(std::vector<Category>& categories)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(heading("Default Heading Name"), 0, 0);
+    grid->addWidget(heading("New Heading Name"), 0, 1);
+    for (std::size_t place = 0; place < std::min(places.size(), categories.size()); ++place) {
+        Category& category = categories[place];
+        auto* dbfdflt = new TextBox(QString("txtDbfdflt") + places[place].first);
+        dbfdflt->setDisplayOnly();
+        dbfdflt->showText(category.defaultdbf);
+
+        auto* dbfnew = new TextBox(QString("txtDbfnew") + places[place].second, longestHeading);
+        dbfnew->setAccessibleName(category.defaultdbf);
+        dbfnew->showText(category.newdbf);
+        QObject::connect(dbfnew, &TextBox::textEdited, [&category](const QString& text) { category.newdbf = text; });
+
+        for (TextBox* box : {dbfdflt, dbfnew}) {
+            box->setWidthInDigits(longestHeading);
+            grid->addWidget(box, static_cast<int>(place) + 1, box == dbfnew);
+        }
+    }
+    return grid;
+}
+
+} // namespace
+
+void scrn0301(Desktop& desktop)
+{
+    std::vector<Category> categories = categoriesWithHeadings(desktop.session().store);
+    Form form(desktop, "scrn0301", "Change certificate headings");
+    QPushButton* save = form.button("cmdOk", "Save", [&] { saveHeadings(form.store(), categories); });
+    QPushButton* close = form.button("cmdCancl", "&Close", form.closer());
+    QWidget* help = form.pictureButton("cmdHlp35", "help", {}, form.helpRequest("scrn0301"), "Help");
+    form.setCancelButton(close);
+
+    form.setContent(column({headingBoxes(categories), row({stretch, help, save, close})}, 14));
+    form.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    form.carryMenuBar(editMenuBar(form));
+    form.runModal();
+}
+
+} // namespace yp

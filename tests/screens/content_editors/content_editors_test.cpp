@@ -1,0 +1,276 @@
+#include "core/catalogue/template_files.h"
+#include "core/content/editor_rules.h"
+#include "core/output/page_maker.h"
+#include "core/shell/installation.h"
+#include "screens/content_editors/content_editors.h"
+#include "screens/widgets/option_group.h"
+#include "support/window_test.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+namespace yp::test {
+namespace {
+
+struct Editor {
+    QString heading;
+    QString form;
+    QString table;
+    QString box;
+    QString printsOn; ///< a template that prints what the box holds
+};
+
+const Editor editors[] = {
+    {"Events of the Month", "scrn0311", "event", "edtMod_info", "CARD01"},
+    {"Sports", "scrn0310", "sports", "edtMod_info", "CARD09"},
+    {"Science", "scrn0310", "science", "edtMod_info", "CARD01"},
+    {"Entertainment", "scrn0310", "entrtain", "edtMod_info", "CARD01"},
+    {"Movies", "scrn0314", "movies", "txtBstmovie", "CARD03"},
+    {"Songs", "scrn0315", "songs", "txtSong1", "CARD08"},
+    {"Cost of Living", "scrn0316", "costlive", "txtMilk", "CARD02"},
+    {"Birthdays", "scrn0313", "birthday", "txtPerson1", "CARD07"},
+    {"Events of the Day", "scrn0312", "evntday", "edtMod_info", "CARD02"},
+    {"Birthstone", "scrn0319", "stone", "txtstone", "CARD08"},
+    {"Zodiac", "scrn0318", "zodiac", "edtsgn_desc", "CARD04"},
+    {"President/Vice President", "scrn0321", "presvp", "edtod_memo", "CARD05"},
+    {"Week Day", "scrn0317", "day", "edtMod_info", "CARD07"},
+    {"Chinese Zodiac", "scrn0320", "chzodiac", "edtod_info", "CARD06"},
+};
+
+const QDate occasion(1950, 7, 4);
+
+} // namespace
+
+class ContentEditors : public WindowTest {
+protected:
+    void SetUp() override { start(); }
+
+    /// The script need not close the editor.
+    void edit(const QString& heading, const QString& form, const std::function<void()>& script, QDate date = occasion,
+              const QString& year = {})
+    {
+        state.page.the_date = date;
+        expectWindow(form, [&] {
+            script();
+            press(Qt::Key_Escape);
+        });
+        editCategory(desktop(), heading, year);
+    }
+
+    void save(const Editor& editor, const QString& text, QDate date = occasion)
+    {
+        const auto script = [&] {
+            type(editor.box, text);
+            if (editor.table == "day" || editor.table == "chzodiac")
+                prompts.expectWaitingNotice("Record saved");
+            else
+                prompts.expectNotice("Record saved");
+            click(editor.table == "presvp" ? "cmgSve" : "cmdSve");
+        };
+        edit(editor.heading, editor.form, script, date);
+    }
+
+    QString pageText(const QString& key, QDate date = occasion)
+    {
+        useTemplate(key);
+        return PageMaker(session(), currentEntry(session()).value()).pageFor({.name = "Ann", .date = date}).text();
+    }
+};
+
+TEST_F(ContentEditors, ACorrectionPrintsAndOutlivesARestartAndWhereMergedAnUpgrade)
+{
+    for (const Editor& editor : editors) {
+        save(editor, "Mended" + editor.table);
+        EXPECT_THAT(pageText(editor.printsOn), HasText("Mended" + editor.table));
+    }
+    restart();
+    for (const Editor& editor : editors)
+        edit(editor.heading, editor.form, [&] { EXPECT_EQ(text(editor.box), "Mended" + editor.table); });
+
+    program.reset();
+    checkupgrade(folder, home.path(), QDateTime::currentDateTime(), [](const QString&) {});
+    start();
+    for (const Editor& editor : editors) {
+        const bool replacedWhole = editor.table == "movies" || editor.table == "costlive";
+        EXPECT_EQ(pageText(editor.printsOn).contains("Mended" + editor.table), !replacedWhole) << editor.table;
+    }
+}
+
+TEST_F(ContentEditors, AnAddedRowPrintsAndOutlivesARestart)
+{
+    const QDate ahead(2031, 7, 4);
+    store.database.execute("DELETE FROM birthday WHERE month_day = '0704'");
+    std::vector<Editor> adding;
+    std::ranges::copy_if(editors, std::back_inserter(adding), [](auto& each) { return editorRules(each.table).adds; });
+    ASSERT_EQ(adding.size(), 8u);
+
+    for (const Editor& editor : adding) {
+        if (editor.table != "songs")
+            prompts.expectWaitingNotice("not in database");
+        save(editor, "Added" + editor.table, ahead);
+        EXPECT_THAT(pageText(editor.printsOn, ahead), HasText("Added" + editor.table));
+    }
+    restart();
+    for (const Editor& editor : adding)
+        EXPECT_THAT(pageText(editor.printsOn, ahead), HasText("Added" + editor.table));
+}
+
+TEST_F(ContentEditors, EveryBoxShowsTheLongestShippedTextWhole)
+{
+    for (const Editor& editor : editors) {
+        edit(editor.heading, editor.form, [&] {
+            screenshot(editor.form);
+            auto* memo = window(editor.form)->findChild<QPlainTextEdit*>();
+            for (const TextRow& row : store.table(editor.table).rows()) {
+                for (const QString& column : editorRules(editor.table).edited) {
+                    if (!memo) {
+                        const auto& line = control<QLineEdit>(editor.box);
+                        ASSERT_LT(line.fontMetrics().horizontalAdvance(row[column]), line.width() - 16) << row[column];
+                        continue;
+                    }
+                    memo->setPlainText(row[column]);
+                    const QTextDocument& text = *memo->document();
+                    double height = 0;
+                    for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+                        height += text.documentLayout()->blockBoundingRect(block).height();
+                    ASSERT_LT(height, memo->viewport()->height()) << row[column];
+                }
+            }
+        });
+    }
+}
+
+TEST_F(ContentEditors, ATypedValueOutOfRangeHoldsTheFocusButOneFromTheTableDoesNot)
+{
+    edit("Events of the Month", "scrn0311", [this] {
+        EXPECT_EQ(focus(), "txtSrchmo");
+        prompts.allowNotices("Range: 1 to 12");
+        type("txtSrchmo", "13");
+        click("cmdCancl");
+        EXPECT_EQ(focus(), "txtSrchmo");
+        type("txtSrchmo", "5");
+        press(Qt::Key_Tab);
+        EXPECT_EQ(text("txtSrchmo"), "05");
+        EXPECT_EQ(text("edtMod_info"), store.table("event").find("195005").value()["event"]);
+    });
+
+    const auto leaveYear = [this] {
+        EXPECT_EQ(text("txtSrchyr"), "1877");
+        click("txtSrchyr");
+        click("txtod_info");
+        EXPECT_EQ(focus(), "txtod_info");
+    };
+    edit("President", "scrn0321", leaveYear, {1880, 1, 1});
+}
+
+TEST_F(ContentEditors, AButtonPressedByItsKeyLeavesTheSearchBoxForGood)
+{
+    const auto stepPastTheEnd = [this] {
+        prompts.expectWaitingNotice("At the end");
+        for (int step = 0; step < 2; ++step) {
+            control<QPushButton>("cmdNxt").click();
+            settle();
+            EXPECT_EQ(text("txtSrchmo"), "");
+        }
+    };
+    edit("Birthstone", "scrn0319", stepPastTheEnd, {1950, 12, 1});
+}
+
+TEST_F(ContentEditors, AWriteThatFailsIsNotCalledSaved)
+{
+    store.database.execute("CREATE TRIGGER full BEFORE UPDATE ON sports BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    edit("Sports", "scrn0310", [this] {
+        type("edtMod_info", "Kept for another try");
+        prompts.expectMessage("disk full");
+        click("cmdSve");
+        EXPECT_EQ(text("edtMod_info"), "Kept for another try");
+    });
+}
+
+TEST_F(ContentEditors, AWeekdayCanBeChosenAndHelpGoesBackToTheDate)
+{
+    setContent("cardhelp", "scrn0317", "cardhelp", "Pick a day.");
+    edit("Week Day", "scrn0317", [this] {
+        choose("opgDaypick", 6);
+        EXPECT_EQ(text("edtMod_info"), store.table("day").find("Friday").value()["day_desc"]);
+        expectWindow("helpscrn", [this] { press(Qt::Key_Escape); });
+        click("cmdHlp");
+        EXPECT_EQ(control<OptionGroup>("opgDaypick").value(), 3);
+        EXPECT_EQ(text("edtMod_info"), store.table("day").find("Tuesday").value()["day_desc"]);
+    });
+}
+
+TEST_F(ContentEditors, PricesOpenAtAGivenYearAndTheDowStaysBesideTheScreen)
+{
+    const auto showsThatYear = [this] {
+        EXPECT_EQ(text("txtMilk"), store.table("costlive").find("2024").value()["milk"]);
+    };
+    edit("Cost of Living", "scrn0316", showsThatYear, occasion, "2024");
+
+    prompts.expectWaitingNotice("Cannot find 'Weather' in DBFS.DBF file");
+    editCategory(desktop(), "Weather");
+
+    store.database.execute("DELETE FROM dow WHERE year = '2023'");
+    editCategory(desktop(), "Dow");
+    screenshot("scrn0322");
+    prompts.expectWaitingNotice("There is no Dow Jones for this year.");
+    type("txtSrchyr", "2023");
+    type("txtclose", "37,689.54");
+    prompts.expectNotice("Record saved");
+    click("cmgSve");
+    click("cmgCancl");
+    EXPECT_EQ(store.table("dow").find("2023").value()["close"], "37,689.54");
+}
+
+TEST_F(ContentEditors, FindAndReplaceWorkOnUnsavedTextAndCtrlEDoesNotClose)
+{
+    edit("Sports", "scrn0310", [this] {
+        type("edtMod_info", "Red sox, red hats, red flags");
+        press(Qt::Key_F, Qt::ControlModifier);
+        type("txtLookFor", "red");
+        type("txtReplaceWith", "blue");
+        click("cmdFindNext");
+        click("cmdFindClose");
+        window("scrn0310")->activateWindow();
+        settle();
+
+        press(Qt::Key_G, Qt::ControlModifier);
+        press(Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(text("edtMod_info"), "Red sox, blue hats, red flags");
+        menu({"Edit", "Replace All"});
+        EXPECT_EQ(text("edtMod_info"), "blue sox, blue hats, blue flags");
+        prompts.expectNotice("not found");
+        menu({"Edit", "Find Again"});
+        menu({"Edit", "Undo"});
+        EXPECT_EQ(text("edtMod_info"), "Red sox, blue hats, red flags");
+        press(Qt::Key_R, Qt::ControlModifier);
+        prompts.expectNotice("Record saved");
+        click("cmdSve");
+    });
+    EXPECT_EQ(store.table("sports").find("1950").value()["sports"], "blue sox, blue hats, blue flags");
+}
+
+TEST_F(ContentEditors, ASavedHeadingPrintsAndAnEmptiedOneIsTheDefaultAgain)
+{
+    for (const QString heading : {"In the Stars", ""}) {
+        expectWindow("scrn0301", [&] {
+            EXPECT_EQ(focus(), "txtDbfnew16");
+            EXPECT_EQ(text("txtDbfdflt131"), "Zodiac");
+            type("txtDbfnew1432", heading);
+            if (!heading.isEmpty())
+                screenshot("scrn0301");
+            click("cmdOk");
+            type("txtDbfnew1432", "Never saved");
+            click("cmdCancl");
+        });
+        scrn0301(desktop());
+        restart();
+
+        const QString expected = heading.isEmpty() ? "Zodiac" : heading;
+        EXPECT_THAT(pageText("CARD04"), HasText(expected));
+        edit("Zodiac", "scrn0318", [&] { EXPECT_EQ(text("txtDbfdisp"), expected); });
+    }
+}
+
+} // namespace yp::test
