@@ -69,7 +69,7 @@ EditorForm::EditorForm(Desktop& desktop, std::unique_ptr<ContentEditor> editor, 
     setContent(content);
     carryMenuBar(editMenuBar(*this));
     setTabChain(tabChain_);
-    tabChain_.front()->setFocus();
+    focusSearch();
 }
 
 QLayout* EditorForm::searchBoxes()

@@ -129,14 +129,14 @@ TEST_F(ContentEditing, OnlyACalendarDateBecomesTheKeyOfASignOrTerm)
                                              {"zodiac", "end_date", "0732"},
                                              {"presvp", startyear, ""},
                                              {"presvp", startday, "31"}}) {
-        open(table);
+        open(table, {1946, 7, 4}); // in a term that began in April
         const TextRow before = rowForDate(store.table(table), state.page.the_date).value();
         editor->setValue(name, wrong);
         EXPECT_THAT(editor->save().text, HasText("must")) << name;
         EXPECT_EQ(rowForDate(store.table(table), state.page.the_date).value().key(), before.key());
     }
 
-    open("presvp");
+    open("presvp", {1946, 7, 4});
     enter(startyear, "1962");
     enter(startday, "1");
     editor->save();

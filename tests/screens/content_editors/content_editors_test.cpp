@@ -88,6 +88,8 @@ TEST_F(ContentEditors, ACorrectionPrintsAndOutlivesARestartAndWhereMergedAnUpgra
     for (const Editor& editor : editors)
         edit(editor.heading, editor.form, [&] { EXPECT_EQ(text(editor.box), "Mended" + editor.table); });
 
+    desktop().cleanup();
+    program->shutDown();
     program.reset();
     checkupgrade(folder, home.path(), QDateTime::currentDateTime(), [](const QString&) {});
     start();
