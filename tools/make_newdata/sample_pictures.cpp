@@ -15,8 +15,8 @@ constexpr QSize pictureSize{850, 1100};
 /// The basic edition looks for the pictures of its templates under a prefix.
 const QStringList basicTemplates{"A-1", "B-1", "B-2", "B-12", "B-13", "B-14", "G-1", "NEWS"};
 
-const QMap<QString, QString> defaultPictures{
-    {"B-1", "yesterpress.bmp"}, {"B-13", "cradlewick.bmp"}, {"CARD06", "falvoria.bmp"}, {"CARD01", "insertcard.bmp"}};
+/// Its picture stands for every card insert in the card edition.
+constexpr auto typicalInsert = "CARD01";
 
 Sample sampleFor(const TemplateEntry& entry)
 {
@@ -40,6 +40,27 @@ QImage pictureOf(const Page& page)
     return picture;
 }
 
+/// Stands in where a template has no picture, so it must not look like any of them.
+QImage titleSheet(const QString& name)
+{
+    QImage picture(pictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    const QColor ink(0x2C, 0x52, 0x91);
+    for (const auto& [inset, width] : {std::pair(56, 8), std::pair(76, 3)}) {
+        painter.setPen(QPen(ink, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(picture.rect().adjusted(inset, inset, -inset, -inset));
+    }
+    for (const int y : {410, 630})
+        painter.drawLine(190, y, pictureSize.width() - 190, y);
+
+    QFont masthead("Blankenburg_UNZ1A");
+    masthead.setPixelSize(120);
+    painter.setFont(masthead);
+    painter.drawText(QRect(0, 410, pictureSize.width(), 220), Qt::AlignCenter, name);
+    return picture;
+}
+
 } // namespace
 
 void makeSamplePictures(const QString& newdata, Store& store)
@@ -52,9 +73,11 @@ void makeSamplePictures(const QString& newdata, Store& store)
         writeFile(pathIn(newdata, entry.imgname), picture);
         if (basicTemplates.contains(entry.scrnname))
             writeFile(pathIn(newdata, "t_" + entry.imgname), picture);
-        if (defaultPictures.contains(entry.scrnname))
-            writeFile(pathIn(newdata, defaultPictures[entry.scrnname]), picture);
+        if (entry.scrnname == typicalInsert)
+            writeFile(pathIn(newdata, "insertcard.bmp"), picture);
     }
+    for (const QString name : {"Yesterpress", "Cradlewick", "Falvoria"})
+        writeFile(pathIn(newdata, name.toLower() + ".bmp"), packedBmp(titleSheet(name)));
 }
 
 } // namespace yp

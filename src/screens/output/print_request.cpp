@@ -1,4 +1,5 @@
 #include "core/output/print_list.h"
+#include "core/output/request.h"
 #include "core/output/utility_reports.h"
 #include "screens/output/output_windows.h"
 #include "screens/shell/dialog_parts.h"
@@ -44,7 +45,7 @@ void explain(Desktop& desktop, Refusal refusal)
         break;
     case Refusal::NobodyChosen:
         session.prompts().inform(session.gversion == Edition::Professional
-                                     ? "You must choose a name from the list, or enter a name and date"
+                                     ? noselectionmsg
                                      : "Please enter a name and date then try Print or Preview again");
         break;
     }

@@ -70,10 +70,11 @@ QLayout* makeActionBar(Form& form, TemplatePanel& templates)
     tools.push_back(tool(form, "cmS0801message", "message", basic ? "Personal Message" : "Message",
                          "Add personal messages to cards and certificates", [&form] { scrn0890(form.desktop()); }));
 
-    // Never shown, but a request without a template looks for it.
+    // Never shown. A request without a template gives it the focus, which it passes to the tree.
     QPushButton* cmdCert = form.button(
         "cmdCert", "SELECT", [&form] { svd_dsgn(form.desktop()); }, "Certificate 8.5 x 11 inch print templates");
     cmdCert->hide();
+    cmdCert->setFocusProxy(templates.findChild<QWidget*>("lstRpt_Choice"));
 
     auto* preview = named("cmdS1001prvw", new LeadingButton(icon("preview"), "Print Preview"));
     preview->setAutoDefault(false);

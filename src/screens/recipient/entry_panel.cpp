@@ -70,6 +70,7 @@ void EntryPanel::layOut()
     milestone_->setDisplayOnly();
     milestone_->setMaximumWidth(170);
     save_->setIcon(icon("save"));
+    useSmallType(save_);
 
     // Each option stands over its own fields, with room for its caption to turn bold.
     auto* dates = new QGridLayout;

@@ -151,9 +151,7 @@ void NameListPanel::deleteMarked()
 void NameListPanel::printList()
 {
     const Session& session = form_.session();
-    std::vector<PageValues> temp1;
-    session.store.cust.forEach(RecipientSet::Marked, nameListOrder(session.settings()),
-                               [&](const Recipient& recipient) { temp1.push_back(rowValues(recipient)); });
+    const std::vector<PageValues> temp1 = markedRows(session.store);
     if (temp1.empty())
         session.prompts().inform("No names selected to print");
     else

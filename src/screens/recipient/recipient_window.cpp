@@ -40,7 +40,7 @@ public:
         auto* side = new QWidget;
         QBoxLayout* beside = column({{names_, 1}, row({help, stretch, site}, 0)}, 6);
         side->setLayout(beside);
-        side->setMinimumWidth(gversion == Edition::Basic ? 260 : 226);
+        side->setMinimumWidth(226);
         side->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         if (gversion == Edition::Basic) {
             names_->hide();

@@ -22,7 +22,7 @@ QAbstractButton* lockPicture(Form& form)
 
     auto* lock = named("Image1", new QToolButton);
     lock->setIcon(QIcon(pathIn(form.session().folder.bmpp(), "lock.jpg")));
-    lock->setIconSize({56, 56});
+    lock->setIconSize({48, 48});
     lock->setAutoRaise(true);
     lock->setCursor(Qt::PointingHandCursor);
     lock->setAccessibleName("About Yesterpress Professional");
@@ -71,7 +71,10 @@ QLabel* lockedFeatures()
 
 QWidget* makeUpgradePanel(Form& form)
 {
-    QLabel* product = title("Yesterpress Professional");
+    QLabel* product = heading("Yesterpress Professional");
+    QFont larger = product->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.2);
+    product->setFont(larger);
     product->setForegroundRole(QPalette::Link);
     QLayout* slogan = column(
         {label("Upgrade to"), product, label("and unlock the power of our"), label("advanced software features")}, 1);
@@ -86,7 +89,7 @@ QWidget* makeUpgradePanel(Form& form)
                                  "capabilities allow customization - Import clients, set up birthday reminders, print "
                                  "mailing labels, and batch-print greetings - Over 30 print templates.  ");
     return panel(
-        {}, column({slogan, offer, features, row({lockPicture(form), links, stretch}), stretch, lockedFeatures()}, 10));
+        {}, column({slogan, offer, features, row({lockPicture(form), links, stretch}), stretch, lockedFeatures()}));
 }
 
 } // namespace yp

@@ -64,6 +64,11 @@ TEST_P(RecipientLayout, NothingIsClippedAtEitherLimitOfItsSize)
     expectNothingClipped();
     screenshot(name + "_smallest");
 
+    if (GetParam() == Edition::Professional) {
+        click("cmdTitle");
+        screenshot("cntTitle");
+        control("cntTitle").hide();
+    }
     click("Command4");
     screenshot(name + "_instructions");
     EXPECT_TRUE(control("cntSelectTemplate").isVisible());

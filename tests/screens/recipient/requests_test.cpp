@@ -1,0 +1,116 @@
+#include "screens/recipient/recipient_test.h"
+
+namespace yp::test {
+namespace {
+
+using testing::AllOf;
+
+class RecipientRequests : public RecipientTest {
+protected:
+    RecipientRequests() { start(); }
+
+    Page printedPage()
+    {
+        expectWindow("frmPrintOptions", [this] {
+            click("cmdPrint");
+            click("cmdClose");
+        });
+        click("cmdS1001print");
+        return printers.jobs.back().front();
+    }
+};
+
+TEST_F(RecipientRequests, RefuseWhatLacksADateOrAName)
+{
+    for (const char* button : {"cmdS1001print", "cmdS1001prvw", "cmdGo", "Command3"}) {
+        SCOPED_TRACE(button);
+        type("txtPerson", "");
+        prompts.expectMessage("You must choose a name from the list");
+        click(button);
+        type("txtPerson", "Ada Byron");
+        prompts.expectNotice("You must have a date entered.");
+        click(button);
+        EXPECT_EQ(focus(), "txtBrth_date");
+    }
+}
+
+TEST_F(RecipientRequests, PreviewTakesTheTypedRecipientElseTheFirstMarked)
+{
+    addRecipient("Walter Young", {1950, 11, 2});
+    addRecipient("Grace Abbott", {1962, 3, 9});
+    prompts.expectMessage("Only one report at a time can be previewed");
+    EXPECT_THAT(previewedPage().text(), AllOf(HasText("Grace Abbott"), HasText("03/09/1962")));
+    EXPECT_EQ(text("txtPerson"), "");
+
+    typeRecipient("Ada Byron", "12101965");
+    prompts.expectMessage("Only one report at a time can be previewed");
+    EXPECT_THAT(previewedPage().text(), HasText("Ada Byron"));
+}
+
+TEST_F(RecipientRequests, NobodyWithADateGivesTheMissingDateNotice)
+{
+    addRecipient("No Date", {});
+    expectClick("milestne", "cmdOk");
+    prompts.expectWaitingNotice("One or more marked names do not have an Birthday Date saved.");
+    click("cmdGo");
+    EXPECT_NE(window("SCRN1001"), nullptr);
+}
+
+TEST_F(RecipientRequests, ACardOnAnAnniversaryIsPreviewedAsItPrints)
+{
+    store.sysinfo.change([](Settings& settings) { settings.annivtype = settings.rptanniv = "LEFT04"; });
+    type("txtPerson", "Helen and Walter");
+    type("txtanniv_date", "06131964");
+    const QString previewed = previewedPage().text();
+    EXPECT_THAT(previewed, HasText("Gemini"));
+    state.page = {};
+    EXPECT_EQ(printedPage().text(), previewed);
+}
+
+TEST_F(RecipientRequests, ABirthDateWithoutItsYearGoesBackAndLeavesNoTrace)
+{
+    typeRecipient("Ada Byron", "0310");
+    expectClick("milestn", "cmdClose");
+    EXPECT_THAT(previewedPage().text(), HasText("03/10/2021"));
+
+    type("txtBrth_date", "03101965");
+    EXPECT_THAT(previewedPage().text(), HasText("03/10/1965"));
+}
+
+TEST_F(RecipientRequests, AFutureDateIsMovedBackInItsBox)
+{
+    typeRecipient("Ada Byron", "12102025");
+    expectWindow("birthdayage", [this] {
+        type("txtMage", "60");
+        click("cmdOk");
+    });
+    EXPECT_THAT(previewedPage().text(), HasText("12/10/1965"));
+    EXPECT_EQ(text("txtBrth_date"), "12/10/1965");
+}
+
+TEST_F(RecipientRequests, ErrorsAreNamedAndOthersOfferRetryOrAbort)
+{
+    addRecipient("Grace Abbott", {1962, 3, 9});
+    const auto failWith = [this](Error::Kind kind) { printers.afterEachPage = [kind] { throw Error("Jam", kind); }; };
+
+    failWith(Error::Kind::PrinterDriver);
+    prompts.expectMessage("Error loading printer driver.");
+    click("cmdPrintList");
+    failWith(Error::Kind::FileAccess);
+    prompts.expectMessage("File access is denied.");
+    click("cmdPrintList");
+
+    failWith(Error::Kind::General);
+    for (const Answer answer : {Answer::Retry, Answer::Retry, Answer::Ignore})
+        prompts.expectMessage("Jam\nMethod:", answer);
+    click("cmdPrintList");
+    EXPECT_EQ(printers.dialogs, 5);
+    EXPECT_FALSE(desktop().hasEnded());
+
+    prompts.expectMessage("Jam", Answer::Abort);
+    click("cmdPrintList");
+    EXPECT_TRUE(desktop().hasEnded());
+}
+
+} // namespace
+} // namespace yp::test

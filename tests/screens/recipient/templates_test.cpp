@@ -1,0 +1,151 @@
+#include "screens/recipient/recipient_test.h"
+#include "screens/recipient/sample_picture.h"
+
+#include <QFileInfo>
+#include <QTabWidget>
+
+namespace yp::test {
+namespace {
+
+using testing::ElementsAre;
+
+class RecipientTemplates : public RecipientTest {
+protected:
+    QString picture() { return QFileInfo(control<SamplePicture>("rptImage").file()).fileName(); }
+    bool hasFile(const QString& name) { return QFileInfo::exists(pathIn(folder.rpts(), name)); }
+
+    /// The templates of a folder, by file name.
+    QStringList leaves(int place)
+    {
+        const QTreeWidgetItem* node = control<QTreeWidget>("lstRpt_Choice").topLevelItem(place);
+        QStringList reports;
+        for (int i = 0; node && i < node->childCount(); ++i)
+            reports << node->child(i)->data(0, Qt::UserRole).toString();
+        return reports;
+    }
+};
+
+TEST_F(RecipientTemplates, EachEditionHasItsOwnTree)
+{
+    for (const QString extension : {".FRX", ".FRT"})
+        copyFile(pathIn(folder.rpts(), "B-2" + extension), pathIn(folder.rpts(), "MINE" + extension));
+    start();
+    EXPECT_THAT(leaves(0), testing::AllOf(testing::Contains("B-1"), testing::Not(testing::Contains("MINE"))));
+    EXPECT_THAT(leaves(1), ElementsAre("A-1"));
+    EXPECT_THAT(leaves(3), ElementsAre("MINE"));
+    EXPECT_EQ(text("txtThe_form"), "MINE");
+    EXPECT_EQ(picture(), "yesterpress.bmp");
+
+    restart(Edition::Card);
+    EXPECT_THAT(leaves(0), ElementsAre("A-1", "B-1", "B-2", "B-13", "B-12", "B-14", "G-1"));
+    EXPECT_THAT(leaves(1), ElementsAre("MINE"));
+
+    restart(Edition::Basic);
+    EXPECT_THAT(leaves(0), ElementsAre("A-1", "B-1", "B-2", "B-13", "B-12", "G-1", "B-14", "NEWS"));
+    EXPECT_TRUE(leaves(1).isEmpty());
+    clickNode("(NEWS) Pre-Printed");
+    restart(Edition::Basic);
+    EXPECT_EQ(state.current.m_scrnname, "NEWS"); // not the style of that name
+    EXPECT_EQ(picture(), "t_news.bmp");
+}
+
+TEST_F(RecipientTemplates, APickBelongsToItsOccasionAlsoAfterALaterOpening)
+{
+    start();
+    choose("opgOcc_radio", 2);
+    desktop().runform("recipient");
+    EXPECT_EQ(caption(), "Recipient - Form: A-1");
+
+    clickNode("Birthday");
+    EXPECT_FALSE(enabled("cmdDel_svd"));
+    clickNode("(B-13) Chronicle");
+    EXPECT_EQ(caption(), "Recipient - Form: B-13");
+    EXPECT_EQ(picture(), "b-13.bmp");
+    EXPECT_TRUE(enabled("cmdDel_svd"));
+    press(Qt::Key_Down);
+
+    const Settings settings = store.sysinfo.read();
+    EXPECT_THAT((QStringList{settings.formtype, settings.rptbirth, settings.annivtype, settings.rptanniv}),
+                ElementsAre("B-1", "B-1", "B-14", "B-14"));
+}
+
+TEST_F(RecipientTemplates, ATemplateWithoutItsFilesOrRowIsNotPicked)
+{
+    start(Edition::Card);
+    removeFile(pathIn(folder.rpts(), "B-2.FRT"));
+    prompts.expectWaitingNotice("Associated file B-2.FRT not found.");
+    clickNode("(B-2) Letter");
+    removeFile(pathIn(folder.rpts(), "B-2.FRX"));
+    prompts.expectWaitingNotice("Associated files B-2.FRX and B-2.FRT not found.");
+    clickNode("(B-2) Letter");
+
+    desktop().runform("recipient");
+    prompts.expectMessage("record not found in scrntabl:(B-2) Letter:B-2");
+    clickNode("(B-2) Letter");
+    EXPECT_EQ(picture(), "falvoria.bmp");
+    EXPECT_EQ(text("txtThe_form"), "B-1");
+}
+
+TEST_F(RecipientTemplates, DeleteErasesTheTemplateThatTheBoxNames)
+{
+    start();
+    clickNode("(B-2) Letter");
+    choose("opgOcc_radio", 2);
+    expectClick("scrn9901", "cmdOk");
+    click("cmdDel_svd");
+
+    EXPECT_TRUE(hasFile("B-2.FRX") && hasFile("B-2.FRT"));
+    EXPECT_FALSE(hasFile("A-1.FRX") || hasFile("A-1.FRT"));
+    EXPECT_TRUE(leaves(1).isEmpty());
+    EXPECT_EQ(caption(), "Recipient  -  Form: ");
+    EXPECT_FALSE(enabled("cmdDel_svd"));
+    EXPECT_EQ(store.sysinfo.read().annivtype, "");
+    EXPECT_EQ(store.sysinfo.read().formtype, "B-2");
+
+    for (const char* button : {"cmdS1001print", "cmdS1001prvw", "Command3"}) {
+        prompts.expectMessage("Please select a report template");
+        click(button);
+    }
+    prompts.expectWaitingNotice("Choose a print template");
+    click("cmdGo");
+    EXPECT_EQ(focus(), "lstRpt_Choice");
+}
+
+TEST_F(RecipientTemplates, ACardInsertComesFromItsChooser)
+{
+    start(Edition::Card);
+    clickNode("(B-2) Letter");
+    expectWindow("tab", [this] {
+        control<QTabWidget>("pgfCards").setCurrentIndex(2);
+        choose("opgAln_radio", 3);
+        click("cmdOk");
+    });
+    click("cmdCard");
+    EXPECT_EQ(text("txtThe_form"), "CENTER03");
+    EXPECT_EQ(caption(), "Recipient  -  Form: CENTER03");
+    EXPECT_EQ(picture(), "insertcard.bmp");
+    EXPECT_FALSE(enabled("cmdDel_svd"));
+    EXPECT_EQ(program->mainWindow().menuBarName(), "falvmainmenu");
+}
+
+TEST_F(RecipientTemplates, TitlePatternsAreStoredAndAnEmptyOneRestoresTheDefaults)
+{
+    start();
+    const auto ok = [this] { control("cntTitle").findChild<QAbstractButton*>("Command1")->click(); };
+    typeRecipient("Ada Byron", "12101965");
+    click("cmdTitle");
+    type("Text1", "Born on {d}");
+    ok();
+    EXPECT_FALSE(control("cntTitle").isVisible());
+    EXPECT_THAT(previewedPage().text(), HasText("Born on 12/10/1965"));
+
+    click("cmdTitle");
+    type("txtTitle", "");
+    ok();
+    desktop().runform("recipient");
+    EXPECT_EQ(store.sysinfo.read().cmilestone, "Turning back the clock to your {n}");
+    EXPECT_EQ(store.sysinfo.read().cdob, "");
+}
+
+} // namespace
+} // namespace yp::test
