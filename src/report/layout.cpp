@@ -64,15 +64,14 @@ double bandHeight(const Template& design, Band::Kind kind)
     return band ? band->height : 0;
 }
 
-void placeBand(Page& page, const Template& design, Band::Kind kind, double top, const PageValues& values,
-               Typesetter& typesetter)
+void placeBand(Page& page, const Template& design, Band::Kind kind, const PageValues& values, Typesetter& typesetter)
 {
     const Band* band = findBand(design, kind);
     if (!band)
         return;
     for (const ReportObject& object : band->objects) {
         if (values.satisfies(object.printWhen))
-            stampObject(page, design, object, {design.page.leftMargin, top}, values, typesetter);
+            stampObject(page, design, object, bandCorner(design, kind), values, typesetter);
     }
 }
 
@@ -164,9 +163,9 @@ Page layOut(const Template& design, const PageValues& values, Typesetter& typese
     typesetter.trim();
     Page page(design.page.size);
     const PageValues all = numbered(values, 1, 1);
-    placeBand(page, design, Band::Kind::PageHeader, design.page.topMargin, all, typesetter);
-    placeBand(page, design, Band::Kind::Detail, detailTop(design), all, typesetter);
-    placeBand(page, design, Band::Kind::PageFooter, footerTop(design), all, typesetter);
+    placeBand(page, design, Band::Kind::PageHeader, all, typesetter);
+    placeBand(page, design, Band::Kind::Detail, all, typesetter);
+    placeBand(page, design, Band::Kind::PageFooter, all, typesetter);
     return page;
 }
 
@@ -186,10 +185,17 @@ std::vector<Page> layOut(const Template& design, const PageValues& values, const
     // Headers and footers come last, when the pages can be counted.
     for (size_t index = 0; index < pages.size(); ++index) {
         const PageValues all = numbered(values, index + 1, pages.size());
-        placeBand(pages[index], design, Band::Kind::PageHeader, design.page.topMargin, all, typesetter);
-        placeBand(pages[index], design, Band::Kind::PageFooter, footerTop(design), all, typesetter);
+        placeBand(pages[index], design, Band::Kind::PageHeader, all, typesetter);
+        placeBand(pages[index], design, Band::Kind::PageFooter, all, typesetter);
     }
     return pages;
+}
+
+QPointF bandCorner(const Template& design, Band::Kind kind)
+{
+    if (kind == Band::Kind::PageHeader)
+        return {design.page.leftMargin, design.page.topMargin};
+    return {design.page.leftMargin, kind == Band::Kind::Detail ? detailTop(design) : footerTop(design)};
 }
 
 Page layOutObject(const Template& design, const ReportObject& object, const PageValues& values, Typesetter& typesetter)

@@ -18,6 +18,9 @@ Page layOut(const Template& design, const PageValues& values, Typesetter& typese
 std::vector<Page> layOut(const Template& design, const PageValues& values, const std::vector<PageValues>& rows,
                          Typesetter& typesetter);
 
+/// The corner from which the frames of a band's objects count; for the detail band, that of a page's first row.
+QPointF bandCorner(const Template& design, Band::Kind kind);
+
 /// A page that holds only this object, at its frame, whatever its print condition says.
 Page layOutObject(const Template& design, const ReportObject& object, const PageValues& values, Typesetter& typesetter);
 

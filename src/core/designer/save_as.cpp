@@ -1,0 +1,37 @@
+#include "core/designer/save_as.h"
+
+#include "base/files.h"
+#include "base/text.h"
+
+#include <QFileInfo>
+
+namespace yp {
+
+bool saveDesignAs(const Session& session, DesignDocument& document, const QString& typedName)
+{
+    const auto refuse = [&](const QString& reason) {
+        session.prompts().inform(reason);
+        return false;
+    };
+    QString name = typedName.trimmed().toUpper();
+    if (name.endsWith(".FRX"))
+        name.chop(4);
+    if (name.isEmpty())
+        return refuse("Please enter a name for the template.");
+    if (!isPlainFileName(name) || name.startsWith('.'))
+        return refuse("A template name cannot begin with a period or contain a slash.");
+
+    const QString path = pathIn(session.reportFolder(), name + ".FRX");
+    if (!sameName(name, document.name())) {
+        // The catalogue never takes such a file in, so the design would be lost to the user.
+        if (name.startsWith("RPT0"))
+            return refuse("Names that begin with RPT0 are kept for saved card designs. Please enter another name.");
+        if (QFileInfo::exists(path) &&
+            !session.prompts().confirm(QString("There is already a template named %1. Replace it?").arg(name)))
+            return false;
+    }
+    document.saveAs(path);
+    return true;
+}
+
+} // namespace yp
