@@ -14,10 +14,10 @@ namespace {
 
 using Fields = std::vector<std::pair<QString, LayoutItem>>;
 
-/// The box of a column, named after it: `txtCar` for `car`.
-TextBox* boxFor(EditorForm& form, const QString& column)
+/// A box that is named after its column: `txtCar` holds `car`.
+TextBox* columnBox(EditorForm& form, const QString& name)
 {
-    return form.line("txt" + column.left(1).toUpper() + column.mid(1), column);
+    return form.line(name, name.sliced(3).toLower());
 }
 
 QLayout* information(const LayoutItem& boxes)
@@ -38,11 +38,11 @@ QLayout* textOfTheYear(EditorForm& form)
 
 QLayout* movies(EditorForm& form)
 {
-    return captioned({{"Best Movie:", boxFor(form, "bstmovie")},
-                      {"Best Actor:", boxFor(form, "bstactor")},
-                      {"Actor's Movie:", boxFor(form, "actrrole")},
-                      {"Best Actress:", boxFor(form, "bstactrs")},
-                      {"Actress' Movie:", boxFor(form, "actsrole")}});
+    return captioned({{"Best Movie:", columnBox(form, "txtBstmovie")},
+                      {"Best Actor:", columnBox(form, "txtBstactor")},
+                      {"Actor's Movie:", columnBox(form, "txtActrrole")},
+                      {"Best Actress:", columnBox(form, "txtBstactrs")},
+                      {"Actress' Movie:", columnBox(form, "txtActsrole")}});
 }
 
 QLayout* songs(EditorForm& form)
@@ -51,7 +51,7 @@ QLayout* songs(EditorForm& form)
     Fields artists;
     for (const QString number : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
         for (const auto& [fields, caption] : {std::pair{&songs, "Song" + number}, {&artists, "Artist" + number}}) {
-            TextBox* box = boxFor(form, caption.toLower());
+            TextBox* box = columnBox(form, "txt" + caption);
             box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 50);
             fields->emplace_back(caption, box);
         }
@@ -61,18 +61,18 @@ QLayout* songs(EditorForm& form)
 
 QLayout* prices(EditorForm& form)
 {
-    const auto price = [&](const QString& column) {
-        TextBox* box = boxFor(form, column);
+    const auto price = [&](const QString& name) {
+        TextBox* box = columnBox(form, name);
         box->setWidthInDigits(16);
         return box;
     };
-    QLayout* boxes = captioned({{"Car Price:", price("car")},
-                                {"House Price:", price("house")},
-                                {"Milk Price:", price("milk")},
-                                {"Gas Price:", price("gas")},
-                                {"Bread Price:", price("bread")},
-                                {"Income:", price("income")},
-                                {"Stock Market", price("dow")}});
+    QLayout* boxes = captioned({{"Car Price:", price("txtCar")},
+                                {"House Price:", price("txtHouse")},
+                                {"Milk Price:", price("txtMilk")},
+                                {"Gas Price:", price("txtGas")},
+                                {"Bread Price:", price("txtBread")},
+                                {"Income:", price("txtIncome")},
+                                {"Stock Market", price("txtDow")}});
     QLayout* remarks = column({paragraph("The cost-of-living date range is January 1880 to January 2016."),
                                paragraph("Updated cost-of-living figures are included in annual updates."),
                                row({label("Please visit:"), form.link("lblUpdates", "/2000.htm"), stretch}, 4), stretch,
@@ -91,7 +91,7 @@ QLayout* birthdays(EditorForm& form)
 {
     Fields people;
     for (const QString number : {"1", "2", "3", "4", "5"})
-        people.emplace_back("Person " + number + ':', boxFor(form, "person" + number));
+        people.emplace_back("Person " + number + ':', columnBox(form, "txtPerson" + number));
 
     QPushButton* help = form.command("cmgHlp10", "&HELP", [&form] {
         if (const std::optional<QString> help_instr = helpText(form.store(), "scrn0310"))
@@ -109,16 +109,16 @@ QLayout* birthstone(EditorForm& form)
 
 QLayout* zodiac(EditorForm& form)
 {
-    const auto monthAndDay = [&](const QString& column) {
-        TextBox* box = form.line("txt" + column, column);
+    const auto monthAndDay = [&](const QString& name) {
+        TextBox* box = columnBox(form, name);
         box->setMaxLength(4);
         box->setWidthInDigits(4);
         box->setSelectsOnEntry(false);
         return box;
     };
     QLayout* sign = row({{captioned({{"Sign:", form.line("txtzod_sign", "sign")}}), 1},
-                         captioned({{"Start Date:", monthAndDay("start_date")}}),
-                         captioned({{"End Date:", monthAndDay("end_date")}})},
+                         captioned({{"Start Date:", monthAndDay("txtstart_date")}}),
+                         captioned({{"End Date:", monthAndDay("txtend_date")}})},
                         16);
     MemoBox* description = form.memo("edtsgn_desc", "sign_desc", 6);
     description->setSelectsOnEntry(true);

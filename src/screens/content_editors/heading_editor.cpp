@@ -12,21 +12,21 @@
 namespace yp {
 namespace {
 
-/// How the names of the two boxes in each place end.
-constexpr std::array<std::pair<const char*, const char*>, 14> places{{{"1", "16"},
-                                                                      {"2", "28"},
-                                                                      {"3", "310"},
-                                                                      {"4", "412"},
-                                                                      {"5", "514"},
-                                                                      {"6", "616"},
-                                                                      {"7", "718"},
-                                                                      {"8", "820"},
-                                                                      {"9", "922"},
-                                                                      {"10", "1024"},
-                                                                      {"11", "1126"},
-                                                                      {"127", "1228"},
-                                                                      {"129", "1330"},
-                                                                      {"131", "1432"}}};
+/// The names of the two boxes in each place.
+constexpr std::array<std::pair<const char*, const char*>, 14> places{{{"txtDbfdflt1", "txtDbfnew16"},
+                                                                      {"txtDbfdflt2", "txtDbfnew28"},
+                                                                      {"txtDbfdflt3", "txtDbfnew310"},
+                                                                      {"txtDbfdflt4", "txtDbfnew412"},
+                                                                      {"txtDbfdflt5", "txtDbfnew514"},
+                                                                      {"txtDbfdflt6", "txtDbfnew616"},
+                                                                      {"txtDbfdflt7", "txtDbfnew718"},
+                                                                      {"txtDbfdflt8", "txtDbfnew820"},
+                                                                      {"txtDbfdflt9", "txtDbfnew922"},
+                                                                      {"txtDbfdflt10", "txtDbfnew1024"},
+                                                                      {"txtDbfdflt11", "txtDbfnew1126"},
+                                                                      {"txtDbfdflt127", "txtDbfnew1228"},
+                                                                      {"txtDbfdflt129", "txtDbfnew1330"},
+                                                                      {"txtDbfdflt131", "txtDbfnew1432"}}};
 
 /// A new heading goes into its category as it is typed.
 QLayout* headingBoxes(std::vector<Category>& categories)
@@ -38,11 +38,11 @@ QLayout* headingBoxes(std::vector<Category>& categories)
     grid->addWidget(heading("New Heading Name"), 0, 1);
     for (std::size_t place = 0; place < std::min(places.size(), categories.size()); ++place) {
         Category& category = categories[place];
-        auto* dbfdflt = new TextBox(QString("txtDbfdflt") + places[place].first);
+        auto* dbfdflt = new TextBox(places[place].first);
         dbfdflt->setDisplayOnly();
         dbfdflt->showText(category.defaultdbf);
 
-        auto* dbfnew = new TextBox(QString("txtDbfnew") + places[place].second, longestHeading);
+        auto* dbfnew = new TextBox(places[place].second, longestHeading);
         dbfnew->setAccessibleName(category.defaultdbf);
         dbfnew->showText(category.newdbf);
         QObject::connect(dbfnew, &TextBox::textEdited, [&category](const QString& text) { category.newdbf = text; });

@@ -27,8 +27,11 @@ void drawLineEditPanel(QPainter& painter, const QStyleOption& option, const QWid
 {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
     const QWidget* parent = widget ? widget->parentWidget() : nullptr;
+    // A box that only shows something fades towards the window, unless it has been given a colour of its own.
+    const bool faded = option.state & QStyle::State_ReadOnly && widget && !widget->testAttribute(Qt::WA_SetPalette);
+    const QColor surface = mixed(option.palette.base().color(), option.palette.window().color(), faded ? 0.7 : 0);
     if (frame && frame->lineWidth > 0)
-        shapes::field(painter, option, option.palette.base().color());
+        shapes::field(painter, option, surface);
     else if (!parent || !(parent->inherits("QComboBox") || parent->inherits("QAbstractSpinBox")))
         painter.fillRect(option.rect, option.palette.base());
 }

@@ -99,6 +99,26 @@ TEST_F(ContentEditors, ACorrectionPrintsAndOutlivesARestartAndWhereMergedAnUpgra
     }
 }
 
+TEST_F(ContentEditors, TheEditMenuOpensEachEditorUnderItsHeading)
+{
+    const QStringList entries{"Events of the Month", "Sports",        "Science",
+                              "Entertainment",       "Movies",        "Songs",
+                              "Cost of Living",      "Birthdays",     "Event of the Day",
+                              "Birthstone",          "Zodiac Sign",   "President/Vice Pres.",
+                              "Day of the Week",     "Chinese Zodiac"};
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        expectWindow(editors[i].form, [&] {
+            if (editors[i].table != "costlive") {
+                EXPECT_THAT(text(editors[i].table == "evntday" ? "txtDbfdisp6" : "txtDbfdisp"),
+                            HasText(editors[i].heading));
+            }
+            EXPECT_NE(text(editors[i].box), "");
+            press(Qt::Key_Escape);
+        });
+        menu({"Edit", entries[i]});
+    }
+}
+
 TEST_F(ContentEditors, AnAddedRowPrintsAndOutlivesARestart)
 {
     const QDate ahead(2031, 7, 4);
@@ -266,7 +286,7 @@ TEST_F(ContentEditors, ASavedHeadingPrintsAndAnEmptiedOneIsTheDefaultAgain)
             type("txtDbfnew1432", "Never saved");
             click("cmdCancl");
         });
-        scrn0301(desktop());
+        menu({"Edit", "Heading"});
         restart();
 
         const QString expected = heading.isEmpty() ? "Zodiac" : heading;
