@@ -2,6 +2,9 @@
 
 #include "report/field_text.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace yp {
 namespace {
 
@@ -26,8 +29,13 @@ Typeface& Typesetter::typeface(const QString& family, bool bold, bool italic, do
 QImage Typesetter::picture(const QByteArray& contents)
 {
     const auto [entry, isNew] = pictures_.try_emplace(contents);
-    if (isNew)
-        entry->second = QImage::fromData(contents);
+    if (isNew) {
+        QBuffer file;
+        file.setData(contents);
+        QImageReader reader(&file);
+        reader.setAutoTransform(true); // a camera stores its photos as it was held, with a note of which way is up
+        entry->second = reader.read();
+    }
     return entry->second;
 }
 

@@ -37,6 +37,10 @@ struct ConditionTerm {
 
 std::vector<ConditionTerm> termsOf(const QString& printWhen);
 
+/// The object that prints in the place of this one when its condition does not hold: of those that never print with
+/// it, the one whose frame is most like its own.
+std::optional<int> alternativeTo(const Template& design, int id);
+
 /// The flags on which a design's objects depend, sorted.
 QStringList flagsOf(const Template& design);
 

@@ -33,19 +33,30 @@ constexpr Captions presentPrices = {
     {"cincome", "Yearly income now"}, {"cdow", "Dow Jones now"},
 };
 
-constexpr Captions switches = {{"graphprint", "Chart"}, {"pstone", "Birthstone and sign"}, {"costlive", "Prices"}};
+constexpr Captions switches = {
+    {"graphprint", "Chart"}, {"pstone", "Birthstone and sign"}, {"costlive", "Prices of the year"}};
 
-/// Replaces the name that stands first between braces.
-QString withNamesReplaced(const QString& text, const std::function<QString(const QString&)>& replacement)
+const QRegularExpression& nameInBraces()
 {
-    static const QRegularExpression name(R"((?<=\{)[^{}:|\n]+(?=[^{}\n]*\}))");
+    static const QRegularExpression pattern(R"((?<=\{)[^{}:|\n]+(?=[^{}\n]*\}))");
+    return pattern;
+}
+
+QString replaced(const QString& text, const QRegularExpression& pattern,
+                 const std::function<QString(const QString&)>& replacement)
+{
     QString result;
     qsizetype copied = 0;
-    for (const QRegularExpressionMatch& match : name.globalMatch(text)) {
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
         result += text.mid(copied, match.capturedStart() - copied) + replacement(match.captured());
         copied = match.capturedEnd();
     }
     return result + text.mid(copied);
+}
+
+QString wordFor(bool printsWith)
+{
+    return printsWith ? "with " : "without ";
 }
 
 QString boxCaption(const ReportObject& box)
@@ -90,7 +101,7 @@ void Vocabulary::add(const QString& name, const QString& caption)
 {
     if (std::ranges::count(fields_, name.toLower(), &FieldName::name) > 0)
         return;
-    static const QRegularExpression reserved("[{}:|]");
+    static const QRegularExpression reserved(R"([{}:|,\[\]])");
     const QString plain = QString(caption).remove(reserved).simplified();
     QString unique = plain;
     for (int number = 2; unique.isEmpty() || std::ranges::count(fields_, unique, &FieldName::caption) > 0; ++number)
@@ -104,16 +115,43 @@ QString Vocabulary::captionOf(const QString& name) const
     return field == fields_.end() ? name : field->caption;
 }
 
-QString Vocabulary::inPlainWords(const QString& fieldText) const
+QString Vocabulary::nameOf(const QString& caption) const
 {
-    return withNamesReplaced(fieldText, [this](const QString& name) { return captionOf(name); });
+    const auto field = std::ranges::find(fields_, caption, &FieldName::caption);
+    return field == fields_.end() ? caption : field->name;
 }
 
-QString Vocabulary::fromPlainWords(const QString& shownText) const
+QString Vocabulary::textOf(const ReportObject& object) const
 {
-    return withNamesReplaced(shownText, [this](const QString& caption) {
-        const auto field = std::ranges::find(fields_, caption, &FieldName::caption);
-        return field == fields_.end() ? caption : field->name;
+    if (object.kind != ReportObject::Kind::Field)
+        return object.text;
+    static const QRegularExpression condition(R"((?m)(?<=^\[)[!\w ]+(?=\] ))");
+    const QString text = replaced(object.text, condition, [this](const QString& printWhen) {
+        QStringList terms;
+        for (const auto& [flag, value] : termsOf(printWhen))
+            terms << wordFor(value) + flagCaption(flag);
+        return terms.join(", ");
+    });
+    return replaced(text, nameInBraces(), [this](const QString& name) { return captionOf(name); });
+}
+
+void Vocabulary::setText(ReportObject& object, const QString& shownText) const
+{
+    object.text = replaced(shownText, nameInBraces(), [this](const QString& caption) { return nameOf(caption); });
+    if (object.text != shownText)
+        object.kind = ReportObject::Kind::Field;
+    if (object.kind != ReportObject::Kind::Field)
+        return;
+    static const QRegularExpression condition(R"((?m)(?<=^\[)with(out)? [^\]\n]+(?=\] ))");
+    object.text = replaced(object.text, condition, [this](const QString& words) {
+        QStringList terms;
+        for (const QString& term : words.split(", ")) {
+            const QString caption = term.section(' ', 1);
+            const auto found = std::ranges::find_if(switches, [&](const auto& each) { return caption == each.second; });
+            terms << (term.startsWith(wordFor(false)) ? "!" : "") +
+                         (found == switches.end() ? nameOf(caption) : found->first);
+        }
+        return terms.join(' ');
     });
 }
 
@@ -127,7 +165,7 @@ QString Vocabulary::conditionCaption(const QString& printWhen) const
 {
     QStringList terms;
     for (const auto& [flag, value] : termsOf(printWhen))
-        terms << (value ? "with " : "without ") + flagCaption(flag).toLower();
+        terms << wordFor(value) + flagCaption(flag).toLower();
     return terms.isEmpty() ? "Always" : "Only " + terms.join(" and ");
 }
 

@@ -19,9 +19,12 @@ public:
     /// What the template can print. No two captions are alike.
     const std::vector<FieldName>& fields() const { return fields_; }
 
-    /// A field's text with "{Sports}" for "{txt340_1}", and back. All else stays as it is.
-    QString inPlainWords(const QString& fieldText) const;
-    QString fromPlainWords(const QString& shownText) const;
+    /// An object's text as the user edits it: in a field, "{Sports}" for "{txt340_1}" and "[without Chart]" for
+    /// "[!graphprint]". All else stays as it is.
+    QString textOf(const ReportObject& object) const;
+
+    /// The way back. A label becomes a field as soon as it names a value.
+    void setText(ReportObject& object, const QString& shownText) const;
 
     /// "Chart" for `graphprint`.
     QString flagCaption(const QString& flag) const;
@@ -38,6 +41,7 @@ public:
 private:
     void add(const QString& name, const QString& caption);
     QString captionOf(const QString& name) const;
+    QString nameOf(const QString& caption) const;
 
     std::vector<FieldName> fields_;
 };

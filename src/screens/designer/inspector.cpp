@@ -33,6 +33,11 @@ private:
     }
 };
 
+bool isAny(const ReportObject&)
+{
+    return true;
+}
+
 QWidget* pictureSection(const Workbench& bench)
 {
     const PropertyControls controls(bench, [](auto& object) { return object.kind == ReportObject::Kind::Picture; });
@@ -100,7 +105,14 @@ QWidget* placeSection(const Workbench& bench)
             box->setEnabled(document.selection().size() == 1);
     });
 
-    const PropertyControls controls(bench, [](auto&) { return true; });
+    return PropertyControls(bench, isAny)
+        .section("Position and size", row({{captioned({{"Left", left}, {"Top", top}}), 1},
+                                           {captioned({{"Width", width}, {"Height", height}}), 1}}));
+}
+
+QWidget* conditionSection(const Workbench& bench)
+{
+    const PropertyControls controls(bench, isAny);
     QComboBox* condition = narrowComboBox("cboPrintWhen");
     condition->setMaxVisibleItems(16);
     QObject::connect(condition, &QComboBox::activated, condition, [controls, condition] {
@@ -115,9 +127,15 @@ QWidget* placeSection(const Workbench& bench)
         condition->setCurrentIndex(condition->findData(object.printWhen));
     });
 
-    return controls.section("Position and size", column({row({{captioned({{"Left", left}, {"Top", top}}), 1},
-                                                              {captioned({{"Width", width}, {"Height", height}}), 1}}),
-                                                         captioned({{"Prints", condition}})}));
+    DesignDocument& document = bench.document;
+    const auto alternative = [&document] {
+        const Selection& ids = document.selection();
+        return ids.size() == 1 ? alternativeTo(document.design(), *ids.begin()) : std::nullopt;
+    };
+    QPushButton* otherwise = bench.form.button("cmdOtherwise", "Show What Prints Here Otherwise",
+                                               [&document, alternative] { document.select({alternative().value()}); });
+    bench.follow([otherwise, alternative] { otherwise->setHidden(!alternative()); });
+    return controls.section({}, column({captioned({{"Prints", condition}}), otherwise}, 6));
 }
 
 } // namespace
@@ -125,9 +143,9 @@ QWidget* placeSection(const Workbench& bench)
 QWidget* inspector(const Workbench& bench)
 {
     auto* sections = new QWidget;
-    sections->setLayout(
-        column({pageSection(bench), wordingSection(bench), typeSection(bench), headingSection(bench),
-                pictureSection(bench), lineSection(bench), borderSection(bench), placeSection(bench), stretch}));
+    sections->setLayout(column({pageSection(bench), conditionSection(bench), wordingSection(bench), typeSection(bench),
+                                headingSection(bench), pictureSection(bench), lineSection(bench), borderSection(bench),
+                                placeSection(bench), stretch}));
     sections->layout()->setContentsMargins(10, 10, 10, 10);
 
     auto* filter = new ControlFilter(sections);

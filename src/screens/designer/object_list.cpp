@@ -69,9 +69,8 @@ QWidget* conditionSwitches(const Workbench& bench)
 {
     QVBoxLayout* boxes = column({}, 4);
     auto* group = new QWidget;
-    group->setLayout(column({heading("Show the page with"), boxes,
-                             note("Some items print for some people only. Tick or untick to see the page their way.")},
-                            6));
+    group->setLayout(column(
+        {heading("Show the page with"), boxes, note("Untick to see what prints for people whose page lacks it.")}, 6));
 
     bench.follow([&bench, group, boxes] {
         const QStringList flags = flagsOf(bench.document.design());

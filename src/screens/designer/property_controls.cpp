@@ -68,6 +68,8 @@ QDoubleSpinBox* PropertyControls::points(const QString& objectName, Property<dou
 {
     QDoubleSpinBox* box = spinBox(objectName, " pt", least, most, step);
     box->setDecimals(1);
+    if (least == 0)
+        box->setSpecialValueText("None");
     box->setAccessibleName(property.name);
     QObject::connect(box, &QDoubleSpinBox::valueChanged, box, [self = *this, property](double value) {
         self.write(property, value, DesignDocument::Merge::Yes);

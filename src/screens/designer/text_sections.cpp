@@ -15,7 +15,7 @@ namespace {
 
 using Kind = ReportObject::Kind;
 
-/// Sets a field's values off from its own words.
+/// Sets a field's values and marks off from its own words.
 class ValueHighlighter : public QSyntaxHighlighter {
 public:
     explicit ValueHighlighter(QPlainTextEdit& box) : QSyntaxHighlighter(box.document()), box_(box) {}
@@ -24,6 +24,8 @@ private:
     void highlightBlock(const QString& line) override
     {
         static const QRegularExpression value(R"(\{[^{}]+\})");
+        static const QRegularExpression marks(R"(^(\[with[^\]]+\] )?((#|>|\*\S) )?)");
+        setFormat(0, int(marks.match(line).capturedLength()), box_.palette().placeholderText().color());
         QTextCharFormat tinted;
         tinted.setBackground(washed(box_.palette(), QPalette::Base, 0.18));
         for (const QRegularExpressionMatch& match : value.globalMatch(line))
@@ -77,33 +79,26 @@ QWidget* wordingSection(const Workbench& bench)
     auto* box = new MemoBox(wordingBoxName);
     box->setAccessibleName("Text");
     box->setUndoRedoEnabled(false); // the design's history holds the typing
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * 4 + 16);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * 5 + 12);
     new ValueHighlighter(*box);
 
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [&bench, controls, box] {
-        const auto retype = [&](ReportObject& object) {
-            object.text = object.kind == Kind::Field ? bench.words.fromPlainWords(typedText(*box)) : typedText(*box);
-        };
+        const auto retype = [&](ReportObject& object) { bench.words.setText(object, typedText(*box)); };
         if (bench.document.selection().size() == 1)
             controls.change("Typing", retype, DesignDocument::Merge::Yes);
     });
-    const auto insertField = [&bench, controls, box] {
-        const std::optional<FieldName> field = chooseField(bench);
-        if (!field)
-            return;
-        {
-            const QSignalBlocker silent(box);
+    const auto insertField = [&bench, box] {
+        if (const std::optional<FieldName> field = chooseField(bench))
             box->insertPlainText('{' + field->caption + '}');
-        }
-        controls.change("Insert Field", [&](ReportObject& object) {
-            object.kind = Kind::Field;
-            object.text = bench.words.fromPlainWords(typedText(*box));
-        });
         box->setFocus();
     };
     box->setToolTip("What stands in {braces} is filled in for each person.\n"
-                    "{Sports:1} is its first line only, and {Sports:2-} the rest.\n"
-                    "In a field, a line that begins with # is a heading.");
+                    "{Sports:1} is its first line only, and {Sports:2-} the rest.\n\n"
+                    "The gray marks at the start of a line do not print:\n"
+                    "#  a heading\n"
+                    ">  a large opening paragraph\n"
+                    "*  bold opening words\n"
+                    "[with Chart]  a line that prints only then");
 
     QWidget* section = inspectorSection(
         "Text", column({box, row({{note("{Braces} are filled in for each person."), 1},
@@ -116,11 +111,12 @@ QWidget* wordingSection(const Workbench& bench)
         if (!applies)
             return;
         const ReportObject& object = selected.front().object;
-        const bool isField = object.kind == Kind::Field;
-        if (object.text == (isField ? bench.words.fromPlainWords(typedText(*box)) : typedText(*box)))
+        ReportObject asTyped = object;
+        bench.words.setText(asTyped, typedText(*box));
+        if (asTyped == object)
             return;
         const QSignalBlocker silent(box);
-        box->setPlainText(isField ? bench.words.inPlainWords(object.text) : object.text);
+        box->setPlainText(bench.words.textOf(object));
         if (!object.text.contains('\n'))
             box->moveCursor(QTextCursor::End);
     });

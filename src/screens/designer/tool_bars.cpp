@@ -45,9 +45,15 @@ constexpr std::pair<const char*, QRgb> paletteColors[] = {
     {"Cream", 0xfbf3dc}, {"Rose", 0xf8e1e1},  {"Mint", 0xe1f0e3},  {"Sky", 0xe0ebf7},
 };
 
+/// The window draws the rule under a whole row of bars.
+class FlatToolBar : public QToolBar {
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 QToolBar* toolBar(const QString& name)
 {
-    auto* bar = named(name, new QToolBar(name));
+    auto* bar = named(name, new FlatToolBar);
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
     return bar;
 }

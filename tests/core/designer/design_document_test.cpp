@@ -97,14 +97,18 @@ TEST_F(ShippedDesigns, TheirFieldsReadInPlainWordsAndComeBackExactly)
         const Template design = loadTemplate(open(entry.scrnname));
         const Vocabulary words(session);
         for (const PlacedObject& placed : placedObjects(design)) {
-            const QString shown = words.inPlainWords(placed.object.text);
-            EXPECT_EQ(words.fromPlainWords(shown), placed.object.text) << entry.scrnname;
+            const QString shown = words.textOf(placed.object);
+            ReportObject retyped = placed.object;
+            words.setText(retyped, shown);
+            EXPECT_EQ(retyped, placed.object) << entry.scrnname << ": " << shown;
             EXPECT_FALSE(shown.contains("{txt") || shown.contains("{titl")) << entry.scrnname << ": " << shown;
         }
     }
     open("B-1");
-    EXPECT_EQ(Vocabulary(session).inPlainWords("For {person}: {txt340_1:2-|join} {other}"),
-              "For {Name}: {Sports:2-|join} {other}");
+    ReportObject label;
+    Vocabulary(session).setText(label, "[with Chart, without Songs] {Name}: {Sports:2-|join} {other}");
+    EXPECT_EQ(label.kind, ReportObject::Kind::Field);
+    EXPECT_EQ(label.text, "[graphprint !txt340_2] {person}: {txt340_1:2-|join} {other}");
 }
 
 void editAtRandom(DesignDocument& document, QRandomGenerator& random)

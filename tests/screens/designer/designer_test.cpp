@@ -121,7 +121,7 @@ TEST_F(Designer, TheKeysEditTheObjectsAndUndoTakesItAllBack)
     });
 }
 
-TEST_F(Designer, TheBirthdaysBehindTheChartAreReachedByTheSwitchOrTheList)
+TEST_F(Designer, TheBirthdaysBehindTheChartAreReachedInThreeWays)
 {
     design([&] {
         const QPointF place = middleOf(shipped, "{birthdays}");
@@ -134,6 +134,9 @@ TEST_F(Designer, TheBirthdaysBehindTheChartAreReachedByTheSwitchOrTheList)
         auto& list = control<QListWidget>("lstObjects");
         list.setCurrentItem(list.findItems("Chart", Qt::MatchExactly).at(0), QItemSelectionModel::ClearAndSelect);
         EXPECT_TRUE(control<QCheckBox>("chk_graphprint").isChecked());
+        click("cmdOtherwise");
+        EXPECT_FALSE(control<QCheckBox>("chk_graphprint").isChecked());
+        EXPECT_THAT(text("edtText"), HasText("{Shared birthdays}"));
         menu({"File", "Close"});
     });
 }
