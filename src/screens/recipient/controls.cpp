@@ -36,6 +36,11 @@ void passOverByTab(const std::vector<QWidget*>& controls)
         control->setFocusPolicy(Qt::ClickFocus);
 }
 
+void focusOn(Form& window, const QString& control)
+{
+    window.findChild<QWidget*>(control)->setFocus();
+}
+
 FloatingPanel::FloatingPanel(Form& form, const QString& name, int width, Qt::Alignment place)
     : QWidget(&form), form_(form), place_(place)
 {
@@ -51,7 +56,7 @@ void FloatingPanel::setClosableContent(const QString& title, QLayout* content)
     auto* close = compact(named("cmdCross", new QPushButton("X")));
     close->setAutoDefault(false);
     close->setAccessibleName("Close");
-    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(close, &QPushButton::clicked, this, &FloatingPanel::dismiss);
     setContent(column({row({heading(title), stretch, close}), content}));
 }
 
@@ -67,6 +72,12 @@ void FloatingPanel::present()
     takePlace();
     show();
     raise();
+}
+
+void FloatingPanel::dismiss()
+{
+    focusOn(form_, "txtPerson"); // left to itself, the focus might enter a date box and change the occasion
+    hide();
 }
 
 void FloatingPanel::takePlace()

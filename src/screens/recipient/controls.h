@@ -24,6 +24,9 @@ void useSmallType(QWidget* widget);
 /// Takes controls out of the tab order.
 void passOverByTab(const std::vector<QWidget*>& controls);
 
+/// Moves the focus to a control of the window.
+void focusOn(Form& window, const QString& control);
+
 /// A panel that lies over the window's other controls, which stay usable. It is hidden at first.
 class FloatingPanel : public QWidget {
 public:
@@ -34,6 +37,7 @@ public:
     void setContent(QLayout* content);
 
     void present();
+    void dismiss();
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -5,7 +5,6 @@
 #include "screens/look/look.h"
 #include "screens/output/output_windows.h"
 #include "screens/recipient/controls.h"
-#include "screens/recipient/requests.h"
 #include "screens/widgets/labels.h"
 #include "screens/widgets/layouts.h"
 #include "screens/widgets/option_group.h"

@@ -7,6 +7,7 @@
 #include "screens/designer/designer.h"
 #include "screens/output/output_windows.h"
 #include "screens/output/preview.h"
+#include "screens/recipient/controls.h"
 #include "screens/shell/desktop.h"
 #include "screens/templates/template_windows.h"
 
@@ -113,11 +114,6 @@ void requestDesign(Form& window)
     if (!currentEntry(session))
         window.prompts().noticeAndWait("Record not found: " + window.state().current.m_scrnname);
     focusOn(window, "lstRpt_Choice");
-}
-
-void focusOn(Form& window, const QString& control)
-{
-    window.findChild<QWidget*>(control)->setFocus();
 }
 
 Form::Action withErrorChoices(Form& window, Form::Action action)

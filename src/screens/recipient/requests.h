@@ -16,9 +16,6 @@ void requestContentEditor(Form& window);
 /// Opens the designer, and afterwards takes into the catalogue what was saved there.
 void requestDesign(Form& window);
 
-/// Moves the focus to a control of the window.
-void focusOn(Form& window, const QString& control);
-
 /// The action with the window's own error handling: a printer or file that cannot be used is named as such, and any
 /// other error offers to quit, to run the action again or to go on.
 Form::Action withErrorChoices(Form& window, Form::Action action);

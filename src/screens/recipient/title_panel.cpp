@@ -25,7 +25,7 @@ TitlePanel::TitlePanel(Form& form) : FloatingPanel(form, "cntTitle", 580, Qt::Al
     // The backup button has the same name, and keeps it among the form's actions.
     auto* ok = named("Command1", new QPushButton("OK"));
     ok->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, [this] { form_.act([this] { hide(); }); });
+    connect(ok, &QPushButton::clicked, this, [this] { form_.act([this] { dismiss(); }); });
 
     setContent(column({title("Customize Date Titles"), Gap{2}, patterns, Gap{2}, heading("Data Codes:"),
                        explanation("{n}", "where you want the \"Milestone\" (if chosen) to appear in the title."),

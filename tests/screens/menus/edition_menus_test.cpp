@@ -61,6 +61,33 @@ TEST_F(EditionMenus, EachEditionHasItsOwnEntries)
     EXPECT_TRUE(desktop().hasEnded());
 }
 
+TEST_F(EditionMenus, EachContentEntryOpensItsEditor)
+{
+    const std::pair<const char*, const char*> editors[] = {{"Birthdays", "scrn0313"},
+                                                           {"Birthstone", "scrn0319"},
+                                                           {"Cost of Living", "scrn0316"},
+                                                           {"Chinese Zodiac", "scrn0320"},
+                                                           {"Day of the Week", "scrn0317"},
+                                                           {"Events of the Month", "scrn0311"},
+                                                           {"Event of the Day", "scrn0312"},
+                                                           {"Entertainment", "scrn0310"},
+                                                           {"Heading", "scrn0301"},
+                                                           {"Movies", "scrn0314"},
+                                                           {"President/Vice Pres.", "scrn0321"},
+                                                           {"Sports", "scrn0310"},
+                                                           {"Songs", "scrn0315"},
+                                                           {"Science", "scrn0310"},
+                                                           {"Zodiac Sign", "scrn0318"}};
+    start(Edition::Card);
+    type("txtBrth_date", "07201969");
+    for (const auto& [prompt, editor] : editors) {
+        expectAndClose(editor);
+        menu({"Edit", prompt});
+    }
+    EXPECT_EQ(state.page.the_date, QDate(1969, 7, 20));
+    EXPECT_EQ(program->mainWindow().menuBarName(), "falvmainmenu");
+}
+
 TEST_F(EditionMenus, AnEntryRunsItsButtonEvenWhileThatIsDisabled)
 {
     start();

@@ -62,12 +62,14 @@ TEST_P(RecipientLayout, NothingIsClippedAtEitherLimitOfItsSize)
     settle();
     EXPECT_EQ(desktop().screen()->size(), QSize(778, 573));
     expectNothingClipped();
+    EXPECT_GE(control("txtmilest").width(),
+              control("txtmilest").fontMetrics().size(0, "44th Anniversary").width() + 12);
     screenshot(name + "_smallest");
 
     if (GetParam() == Edition::Professional) {
         click("cmdTitle");
         screenshot("cntTitle");
-        control("cntTitle").hide();
+        control("cntTitle").findChild<QAbstractButton*>("Command1")->click();
     }
     click("Command4");
     screenshot(name + "_instructions");

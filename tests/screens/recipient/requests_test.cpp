@@ -88,6 +88,72 @@ TEST_F(RecipientRequests, AFutureDateIsMovedBackInItsBox)
     EXPECT_EQ(text("txtBrth_date"), "12/10/1965");
 }
 
+TEST_F(RecipientRequests, TheContentEditorOpensTheScreenOfTheTemplate)
+{
+    store.scrntabl.add({.scrnname = "USR00001", .report = "RPT00001", .cardtype = "CARD", .userrpt = true});
+    copyFile(pathIn(folder.rpts(), "CARD01.FRX"), pathIn(folder.rpts(), "RPT00001.FRX"));
+    copyFile(pathIn(folder.rpts(), "CARD01.FRT"), pathIn(folder.rpts(), "RPT00001.FRT"));
+    addRecipient("Grace Abbott", {1962, 3, 9});
+    state.occasion = {.m_milestne = "40th Birthday", .m_milebrth = 40};
+
+    for (const auto& [key, screen] : {std::pair("B-13", "scrn0801"), std::pair("CENTER03", "scrn0813"),
+                                      std::pair("RIGHT09", "scrn0819"), std::pair("USR00001", "SCRN1001")}) {
+        useTemplate(key);
+        state.page = {};
+        desktop().runform("recipient");
+        click("cmdGo");
+        EXPECT_EQ(desktop().screen()->objectName(), screen);
+        EXPECT_EQ(state.page.person, "Grace Abbott");
+        EXPECT_EQ(state.page.the_date, QDate(2002, 3, 9));
+    }
+}
+
+TEST_F(RecipientRequests, TheContentEditorMovesABirthDateWithoutItsYearBack)
+{
+    typeRecipient("Ada Byron", "0310");
+    expectWindow("milestn", [this] {
+        click("cmdMile12");
+        click("cmdOk");
+    });
+    click("cmdMile_but");
+    click("cmdGo");
+    EXPECT_EQ(desktop().screen()->objectName(), "scrn0801");
+    EXPECT_EQ(state.page.the_date, QDate(2013, 3, 10));
+}
+
+TEST_F(RecipientRequests, DesignShowsTheRequestAndTakesInWhatWasSaved)
+{
+    const auto design = [this](const QString& title, bool hasDateLine) {
+        typeRecipient("Ada Byron", "12101965");
+        expectWindow("designer", [&] {
+            EXPECT_EQ(state.page.person, "Ada Byron");
+            EXPECT_EQ(state.page.what_brthday, title);
+            EXPECT_EQ(!state.page.lttr_date.isEmpty(), hasDateLine);
+            for (const QString extension : {".FRX", ".FRT"})
+                copyFile(pathIn(folder.rpts(), "B-1" + extension), pathIn(folder.rpts(), "MINE" + extension));
+            window("designer")->release();
+        });
+        click("Command3");
+    };
+    design("Turning back the clock to 12/10/1965", false);
+    EXPECT_EQ(text("txtThe_form"), "MINE");
+    EXPECT_EQ(focus(), "lstRpt_Choice");
+    clickNode("MINE");
+
+    restart(Edition::Card);
+    design("", true);
+}
+
+TEST_F(RecipientRequests, MissingChartsAreMentionedAtEveryOpeningButNotInTheCardEdition)
+{
+    chartServer.installed = false;
+    restart(Edition::Card);
+    for (int opening = 0; opening < 2; ++opening)
+        expectWindow("NoExcel", [this] { window("NoExcel")->release(); });
+    restart(Edition::Basic);
+    desktop().runform("recipient");
+}
+
 TEST_F(RecipientRequests, ErrorsAreNamedAndOthersOfferRetryOrAbort)
 {
     addRecipient("Grace Abbott", {1962, 3, 9});
