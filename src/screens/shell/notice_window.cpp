@@ -111,7 +111,7 @@ bool NoticeWindow::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         return true;
     }
-    if (!isKeyOrClick(event))
+    if (!isKeyOrClick(event) && event->type() != QEvent::Shortcut)
         return false;
     hide();
     return holdsBack;
