@@ -21,6 +21,12 @@ QList<QTextOption::Tab> figureColumns(double width, int pixels)
     return {{width - 6.0 * pixels, QTextOption::RightTab}, {width - 1, QTextOption::RightTab}};
 }
 
+/// Not merely to or from a menu or another window.
+bool movesWithinWindow(const QFocusEvent& event)
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
 } // namespace
 
 PaperText::PaperText(const QString& objectName, const PaperType& type) : type_(type)
@@ -185,12 +191,18 @@ void PaperText::keyPressEvent(QKeyEvent* event)
 void PaperText::focusInEvent(QFocusEvent* event)
 {
     QTextEdit::focusInEvent(event);
-    const bool isReturn = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-    if (!selectsOnEntry_ || isReturn)
+    if (!selectsOnEntry_ || !movesWithinWindow(*event))
         return;
     selectAll();
     justEntered_ = true;
     QTimer::singleShot(0, this, [this] { justEntered_ = false; });
+}
+
+void PaperText::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    if (movesWithinWindow(*event))
+        moveCursor(QTextCursor::Start);
 }
 
 void PaperText::mousePressEvent(QMouseEvent* event)

@@ -74,6 +74,13 @@ TEST_F(CardScreens, EachLayoutShowsItsSlotsWhereTheyPrint)
         click(layout.slots[0].box);
         screenshot(layout.screen);
     }
+
+    const int smallType = control("edtTxt612_1").font().pixelSize();
+    program->mainWindow().resize(1920, 1020);
+    settle();
+    EXPECT_GT(control("edtTxt612_1").font().pixelSize(), smallType);
+    EXPECT_THAT(clipped(), IsEmpty());
+    screenshot("scrn0819_large");
 }
 
 TEST_F(CardScreens, RealContentIsLegibleInEveryLayout)
@@ -84,6 +91,18 @@ TEST_F(CardScreens, RealContentIsLegibleInEveryLayout)
         for (std::size_t shown = 1; shown < state.temp.size(); ++shown) {
             EXPECT_THAT(clipped(), IsEmpty()) << layout.screen << ", " << state.page.lttr_date;
             click("cmdS0805nn");
+        }
+    }
+}
+
+TEST_F(CardScreens, EveryPoemAndGreetingIsLegibleInTheSmallestSlotThatTakesIt)
+{
+    for (const auto& [list, m_doit, key, name] : {std::tuple{"poem", "card_info_18", "CARD08", "edtTxt612_1"},
+                                                  {"greeting", "card_info_11", "CARD01", "edtTxt204_15"}}) {
+        open(m_doit, key);
+        for (const TextRow& row : store.table(list).rows()) {
+            control<PaperText>(name).showText(row[list]);
+            EXPECT_THAT(clipped(), IsEmpty());
         }
     }
 }
