@@ -1,5 +1,6 @@
 #include "core/fill/data_bank.h"
 
+#include "core/content/category_search.h"
 #include "core/fill/block_text.h"
 #include "core/fill/content_lookup.h"
 
@@ -28,11 +29,9 @@ SlotSize slotSizeOf(const QString& variable)
 void applyTopic(const Session& session, DesignCopy& design, const QString& location, const Topic& topic,
                 const ItemPicker& pick)
 {
-    const std::optional<Category> category = session.store.dbfs.byHeading(topic.key);
-    if (!category) {
-        session.prompts().noticeAndWait(QString("Cannot find '%1' in DBFS.DBF file").arg(topic.key));
+    const std::optional<Category> category = seekCategory(session, topic.key);
+    if (!category)
         return;
-    }
 
     const TextTable table = session.store.table(category->dbfname);
     ReportVariables& variables = session.state.page.variables;

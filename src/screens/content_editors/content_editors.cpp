@@ -1,5 +1,6 @@
 #include "screens/content_editors/content_editors.h"
 
+#include "core/content/category_search.h"
 #include "core/content/editors.h"
 #include "screens/content_editors/editor_form.h"
 #include "screens/shell/desktop.h"
@@ -9,11 +10,9 @@ namespace yp {
 void editCategory(Desktop& desktop, const QString& whichdbf, const QString& lcWhichYear)
 {
     const Session& session = desktop.session();
-    const std::optional<Category> category = session.store.dbfs.byHeading(whichdbf);
-    if (!category) {
-        session.prompts().noticeAndWait("Cannot find '" + whichdbf + "' in DBFS.DBF file");
+    const std::optional<Category> category = seekCategory(session, whichdbf);
+    if (!category)
         return;
-    }
 
     std::unique_ptr<ContentEditor> editor = makeContentEditor(session, category->dbfname);
     const EditorWindow window = editorWindow(editor->rules().table);

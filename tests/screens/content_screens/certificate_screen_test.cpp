@@ -71,6 +71,44 @@ TEST_F(CertificateScreens, RealContentIsLegible)
     }
 }
 
+TEST_F(CertificateScreens, EditDataFollowsTheSlotCodeWhateverTheHeading)
+{
+    for (const char* heading : {"Sports", "Birthdays"}) {
+        Category renamed = store.dbfs.byHeading(heading).value();
+        renamed.newdbf = "Our own heading";
+        store.dbfs.update(renamed);
+    }
+    switchChartOff("B-1");
+    switchChartOff("BIRTH");
+    prompts.allowNotices("Loading Graph Details");
+
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"B-1", "edtTxt612_1", "scrn0311"}, {"ON", "edtTxt612_1", "scrn0312"},    {"B-1", "edtTxt340_1", "scrn0310"},
+        {"ON", "edtTxt340_1", "scrn0315"},  {"B-1", "edtTxt340_38", "scrn0314"},  {"B-1", "edtTxt204_2", "scrn0316"},
+        {"B-1", "edtTxt204_3", "scrn0313"}, {"BIRTH", "edtTxt204_3", "scrn0317"}, {"BIRTH", "edtTxt340_26", "scrn0318"},
+        {"ON", "edtTxt204_3", "setgraph"}};
+    for (const auto& [key, box, editor] : cases) {
+        open("card_info_1", key);
+        click(box);
+        expectEditor(editor);
+        click("cmdEdts");
+        EXPECT_FALSE(control("cmdEdts").isEnabled());
+    }
+
+    open("card_info_1", "B-1");
+    for (const QString box : {"edtTxt204_1", "edtTxt204_2"}) {
+        const QString year = text(box).left(4);
+        click(box);
+        expectEditor("scrn0316", [&] { EXPECT_EQ(text("txtSrchyr"), year); });
+        click("cmdEdts");
+    }
+    click("edtTxt340_1");
+    expectEditor("scrn0310", [&] { setContent("sports", "1969", "sports", "Corrected"); });
+    click("cmdEdts");
+    EXPECT_EQ(text("edtTxt340_1"), "Corrected");
+    EXPECT_FALSE(isBold("txtTitl340_1"));
+}
+
 TEST_F(CertificateScreens, TheSecondPagesKeepTheRecipientAndTheBar)
 {
     for (const auto& [key, page] : {std::pair{"B-1", "scrn0803"}, {"ON_NO", "scrn0804"}}) {
@@ -92,6 +130,19 @@ TEST_F(CertificateScreens, TheSecondPagesKeepTheRecipientAndTheBar)
         click("cmdNextcard");
         EXPECT_EQ(text("txtPerson"), "Bob Best");
     }
+}
+
+TEST_F(CertificateScreens, TheBarSaysEachTimeThatTheMonthHasNoEvents)
+{
+    prompts.expectWaitingNotice("Year is not in database");
+    open("card_info_1", "B-1", {{1, "Ann Abel", {}, {2031, 3, 2}}});
+
+    for (const auto& [entry, editor] : {std::pair{"President/Vice Pres.", "scrn0321"}, {"Heading", "scrn0301"}}) {
+        expectEditor(editor, [&] { prompts.expectWaitingNotice("Year is not in database"); });
+        menu({"Edit", entry});
+    }
+    menu({"File", "Page Setup"});
+    EXPECT_EQ(printers.pageSetups, 1);
 }
 
 TEST_F(CertificateScreens, TheCardEditionShowsBirthdaysInPlaceOfAChart)
