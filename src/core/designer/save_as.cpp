@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "core/catalogue/template_names.h"
 
 #include <QFileInfo>
 
@@ -26,6 +27,8 @@ bool saveDesignAs(const Session& session, DesignDocument& document, const QStrin
         // The catalogue never takes such a file in, so the design would be lost to the user.
         if (name.startsWith("RPT0"))
             return refuse("Names that begin with RPT0 are kept for saved card designs. Please enter another name.");
+        if (isUtilityReport(name))
+            return refuse("That name belongs to one of the program's lists. Please enter another name.");
         if (QFileInfo::exists(path) &&
             !session.prompts().confirm(QString("There is already a template named %1. Replace it?").arg(name)))
             return false;

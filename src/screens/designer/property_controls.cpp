@@ -202,7 +202,17 @@ QIcon swatch(const QColor& color, QSize size)
         painter.drawLine(frame.bottomLeft() + QPointF(2, -2), frame.topRight() + QPointF(-2, 2));
     }
     painter.end();
-    return patch;
+
+    // Greyed, a palette would be a row of like patches.
+    QPixmap faded = patch;
+    painter.begin(&faded);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.fillRect(faded.rect(), QColor(0, 0, 0, 110));
+    painter.end();
+
+    QIcon result(patch);
+    result.addPixmap(faded, QIcon::Disabled);
+    return result;
 }
 
 } // namespace yp

@@ -2,14 +2,14 @@
 
 #include "report/template_file.h"
 #include "screens/designer/page_canvas.h"
-#include "support/window_test.h"
+#include "screens/recipient/recipient_test.h"
 
 #include <QComboBox>
 
 namespace yp::test {
 
 /// Works the designer's page with the mouse, in points on the paper.
-class DesignerDriver : public WindowTest {
+class DesignerDriver : public RecipientTest {
 protected:
     void expectDesigner(const std::function<void()>& script)
     {

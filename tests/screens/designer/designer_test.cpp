@@ -185,8 +185,11 @@ TEST_F(Designer, SaveAsRefusesUselessNamesAndAsksBeforeReplacing)
         const Template other = saved("B-2");
         expectWindow("designer_save_as", [&] {
             screenshot("designer_save_as");
-            for (const auto& [name, message] :
-                 {std::pair("", "enter a name"), {"../up", "slash"}, {"rpt01", "RPT0"}, {"b-2", "Replace it?"}}) {
+            for (const auto& [name, message] : {std::pair("", "enter a name"),
+                                                {"../up", "slash"},
+                                                {"rpt01", "RPT0"},
+                                                {"namelist", "lists"},
+                                                {"b-2", "Replace it?"}}) {
                 type("txtName", name);
                 prompts.expectMessage(message, Answer::No);
                 click("cmdOk");
