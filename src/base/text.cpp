@@ -1,7 +1,5 @@
 #include "base/text.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace yp {
@@ -46,9 +44,24 @@ QString ordinal(int number)
 
 double leadingNumber(QStringView text)
 {
-    static const QRegularExpression number(R"(^\s*([-+]?)\$?([0-9]*\.?[0-9]+))");
-    const QRegularExpressionMatch match = number.match(text.toString());
-    return match.hasMatch() ? (match.captured(1) + match.captured(2)).toDouble() : 0;
+    const auto skip = [&](QChar c) {
+        const bool found = text.startsWith(c);
+        text = text.sliced(found);
+        return found;
+    };
+    const auto skipDigits = [&] {
+        while (!text.isEmpty() && isDigits(text.first(1)))
+            text = text.sliced(1);
+    };
+
+    text = text.trimmed();
+    const double sign = !skip('+') && skip('-') ? -1 : 1;
+    skip('$');
+    const QStringView number = text;
+    skipDigits();
+    if (skip('.'))
+        skipDigits();
+    return sign * number.chopped(text.size()).toDouble();
 }
 
 NameParts splitName(const QString& fullName)

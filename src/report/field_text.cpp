@@ -18,9 +18,14 @@ const QRegularExpression& placeholder()
     return pattern;
 }
 
-QStringList linesOf(QString text)
+QString withLineFeeds(QString text)
 {
-    return text.replace(u"\r\n"_qs, u"\n"_qs).replace('\r', '\n').split('\n');
+    return text.contains('\r') ? text.replace(u"\r\n"_qs, u"\n"_qs).replace('\r', '\n') : text;
+}
+
+QStringList linesOf(const QString& text)
+{
+    return withLineFeeds(text).split('\n');
 }
 
 bool isSentence(QStringView line)
@@ -51,14 +56,13 @@ QString runTogether(const QStringList& lines)
 
 QString valueOf(const QRegularExpressionMatch& match, const PageValues& values)
 {
-    QStringList lines = linesOf(values.text(match.captured(1)));
+    QString value = withLineFeeds(values.text(match.captured(1)));
     if (const int first = match.capturedView(2).toInt(); first > 0) {
         const int last = match.capturedView(3).isEmpty() ? first : match.capturedView(4).toInt();
-        lines = lines.mid(first - 1, last >= first ? last - first + 1 : -1);
+        value = value.section('\n', first - 1, last >= first ? last - 1 : -1);
     }
     if (match.capturedView(5) == u"join")
-        return runTogether(lines);
-    QString value = lines.join('\n');
+        return runTogether(value.split('\n'));
     if (match.capturedView(5) == u"dash" && value.count('-') == 1)
         return withoutDanglingSeparators(value).replace('-', u" – "_qs).simplified();
     return value;
@@ -95,6 +99,8 @@ struct MarkedLine {
 MarkedLine readMarks(const QString& line, const TextStyle& style)
 {
     static const QRegularExpression marks(R"(^(?:\[([!\w ]+)\] )?(?:(#|>|\*\S) )?)");
+    if (line.isEmpty() || !QStringView(u"[#>*").contains(line.front()))
+        return {.boldUpTo = style.boldUpTo, .text = line};
     const QRegularExpressionMatch match = marks.match(line);
     const QString mark = match.captured(2);
     return {.condition = match.captured(1),

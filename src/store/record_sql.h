@@ -54,9 +54,12 @@ std::vector<Record> selectRecords(const Database& database, const QString& claus
 template <typename Record>
 std::optional<Record> selectRecord(const Database& database, const QString& clause, const QVariantList& values = {})
 {
-    std::optional<Record> first;
-    visitRecords<Record>(database, clause + " LIMIT 1", values, [&](Record&& record) { first = std::move(record); });
-    return first;
+    return remembered(database, Record::table, clause, values, [&] {
+        std::optional<Record> first;
+        visitRecords<Record>(database, clause + " LIMIT 1", values,
+                             [&](Record&& record) { first = std::move(record); });
+        return first;
+    });
 }
 
 template <typename Record>

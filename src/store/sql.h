@@ -9,6 +9,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <any>
 #include <optional>
 #include <unordered_map>
 
@@ -19,6 +20,12 @@ struct Database::Connection {
     SQLite::Database handle;
     QString name; ///< what messages call it
     std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> idleStatements;
+
+    struct Remembered {
+        int changes = 0; ///< the connection's count of changed rows when these were read
+        std::unordered_map<QString, std::any> results;
+    };
+    std::optional<Remembered> remembered; ///< while a ReadMemory lives
 
     Error errorFor(const SQLite::Exception& failure,
                    std::source_location where = std::source_location::current()) const;
@@ -57,6 +64,22 @@ private:
     QString sql_;
     std::unique_ptr<SQLite::Statement> statement_;
 };
+
+/// Where the result of a look-up is kept; null unless a ReadMemory lives.
+std::any* placeInMemory(const Database& database, QAnyStringView table, const QString& clause,
+                        const QVariantList& values);
+
+/// What `read` gives, or gave for the same table, clause and values while a ReadMemory lives.
+template <typename Read>
+auto remembered(const Database& database, QAnyStringView table, const QString& clause, const QVariantList& values,
+                Read read)
+{
+    std::any* place = placeInMemory(database, table, clause, values);
+    if (!place)
+        return read();
+    const auto* known = std::any_cast<decltype(read())>(place);
+    return known ? *known : place->emplace<decltype(read())>(read());
+}
 
 /// A name from the schema, fit to stand in a statement.
 QString quoted(const QString& name);

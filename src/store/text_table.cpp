@@ -97,16 +97,18 @@ void TextTable::save(TextRow& row)
 
 std::vector<TextRow> TextTable::select(const QString& clause, const QVariantList& values) const
 {
-    const QString sql =
-        selectStatement(name(), table_->columnNames()) + QString(clause).replace("%1", quoted(table_->key));
-    std::vector<TextRow> rows;
-    for (Query query(*database_, sql, values); query.next();) {
-        TextRow& row = rows.emplace_back(*table_);
-        row.id_ = query.number(0);
-        for (int i = 0; i < row.values_.size(); ++i)
-            row.values_[i] = query.text(i + 1);
-    }
-    return rows;
+    return remembered(*database_, name(), clause, values, [&] {
+        const QString sql =
+            selectStatement(name(), table_->columnNames()) + QString(clause).replace("%1", quoted(table_->key));
+        std::vector<TextRow> rows;
+        for (Query query(*database_, sql, values); query.next();) {
+            TextRow& row = rows.emplace_back(*table_);
+            row.id_ = query.number(0);
+            for (int i = 0; i < row.values_.size(); ++i)
+                row.values_[i] = query.text(i + 1);
+        }
+        return rows;
+    });
 }
 
 std::optional<TextRow> TextTable::selectOne(const QString& clause, const QVariantList& values) const

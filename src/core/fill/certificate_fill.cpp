@@ -48,8 +48,9 @@ QString birthdaysBlock(const TextRow& people)
 QString fillCostOfLiving(const Session& session, const TextTable& costlive, const TextRow& then)
 {
     ReportVariables& variables = session.state.page.variables;
-    setPresentPrices(variables, rowOrBlank(costlive, session.today()));
-    variables.cyear = yearKey(session.today());
+    const QDate today = session.today();
+    setPresentPrices(variables, rowOrBlank(costlive, today));
+    variables.cyear = yearKey(today);
     variables.txt204_1 = pricesBlock(then);
     variables.txt204_2 = pricesBlock(latestCompletePrices(costlive).value_or(costlive.blankRow()));
     return variables.txt204_1;

@@ -8,6 +8,7 @@
 #include "core/output/pdf_names.h"
 #include "core/ports/printing.h"
 #include "core/shell/maker.h"
+#include "store/read_memory.h"
 
 #include <QDir>
 #include <QScopedValueRollback>
@@ -127,6 +128,7 @@ std::vector<PageRecipient> runInto(Outlet& outlet, const Session& session, const
 
     // Fill and chart go by the current key, so it must be that of the template being printed.
     const QScopedValueRollback key(session.state.current.m_scrnname, entry->scrnname);
+    const ReadMemory contentLookUps(session.store.database);
     PageMaker maker(session, *entry);
     if (!outlet.open(editionName(session.gversion), listPages + withTypedIn))
         return {};
