@@ -1,12 +1,28 @@
 #include "report/page_painter.h"
 
-#include "report/page.h"
-
 #include <QPagedPaintDevice>
 
 namespace yp {
 
+namespace {
+
+// Making a page and painting one each fill the processor's cache, so both go faster when they alternate less often.
+constexpr size_t pagesAtATime = 24;
+
+} // namespace
+
 bool PagePainter::add(const Page& page)
+{
+    waiting_.push_back(page);
+    return (isActive() && waiting_.size() < pagesAtATime) || paintWaiting();
+}
+
+bool PagePainter::paintWaiting()
+{
+    return std::ranges::all_of(std::exchange(waiting_, {}), [this](const Page& page) { return paint(page); });
+}
+
+bool PagePainter::paint(const Page& page)
 {
     if (page.size() != pageSize_)
         choosePaper(page.size());
@@ -25,7 +41,7 @@ bool PagePainter::add(const Page& page)
 
 bool PagePainter::finish()
 {
-    return !painter_.isActive() || painter_.end();
+    return !painter_.isActive() || (paintWaiting() && painter_.end());
 }
 
 void PagePainter::choosePaper(QSizeF size)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "report/page.h"
+
 #include <QPainter>
 
 class QPagedPaintDevice;
 
 namespace yp {
-
-class Page;
 
 /// Paints pages one after the other on a printer or PDF writer: at true size, from the paper's corner, each in its
 /// own orientation. The job begins with the first page.
@@ -19,7 +19,7 @@ public:
 
     explicit PagePainter(QPagedPaintDevice& device, Paper paper = Paper::OfPage) : device_(device), paper_(paper) {}
 
-    /// False when the device refuses the page.
+    /// False when the device refuses a page. Pages are painted a few at a time, so that may be an earlier one.
     [[nodiscard]] bool add(const Page& page);
 
     /// Ends the job; false when that fails.
@@ -29,12 +29,15 @@ public:
     bool isActive() const { return painter_.isActive(); }
 
 private:
+    bool paintWaiting();
+    bool paint(const Page& page);
     void choosePaper(QSizeF size);
 
     QPagedPaintDevice& device_;
     Paper paper_;
     QSizeF pageSize_;
     QPainter painter_;
+    std::vector<Page> waiting_;
 };
 
 } // namespace yp
