@@ -20,7 +20,10 @@ QString decoded(const QByteArray& bytes)
     const auto marked = QStringConverter::encodingForData(bytes);
     if (!marked && !bytes.isValidUtf8())
         return CodePage::windows1252().decode(bytes);
-    return QStringDecoder(marked.value_or(QStringConverter::Utf8), QStringDecoder::Flag::Stateless).decode(bytes);
+    const QString text =
+        QStringDecoder(marked.value_or(QStringConverter::Utf8), QStringDecoder::Flag::Stateless).decode(bytes);
+    // The UTF-16 decoder lets half a surrogate pair through, which could not be stored as it is shown.
+    return text.isValidUtf16() ? text : QString::fromUtf8(text.toUtf8());
 }
 
 bool isLineBreak(char16_t c)
