@@ -1,0 +1,42 @@
+"""Starting twice, and installing over an installation."""
+
+from harness.case import InstalledCase
+from harness.program_folder import column, database, install
+from harness.waiting import PATIENCE
+from harness.window import Window
+
+
+class Installing(InstalledCase):
+    def test_a_second_copy_says_so_and_writes_nothing(self):
+        def changes():
+            return {path: path.stat().st_mtime_ns for path in [self.folder, *self.folder.rglob("*")]}
+
+        self.start_for_the_first_time()
+        before = changes()
+        for self.executable in ("startup", "start_falvoria"):
+            second = self.launch()
+            Window(second, "Yesterpress", "Application is already loaded").click("OK")
+            self.assertEqual(second.wait(PATIENCE), 1)
+        self.assertEqual(changes(), before)
+        self.exit()
+
+    def test_newdata_waits_again_only_when_it_has_changed(self):
+        self.start_for_the_first_time()
+        self.save_recipient("Mary Holloway", "07201969")
+        self.exit()
+        marker = self.folder / "newdata/install.mem"
+        install(self.folder)
+        self.assertTrue(marker.exists())
+
+        # As an earlier release would have left it: without the songs of one year.
+        for folder in ("newdata", "dbfs"):
+            with database(self.folder / folder / "falvoria.db") as content:
+                content.execute("DELETE FROM songs WHERE year = '1969'")
+        install(self.folder)
+        self.assertFalse(marker.exists())
+
+        self.start()
+        self.exit()
+        self.assertTrue(marker.exists())
+        self.assertIn("1969", column(self.folder / "dbfs/falvoria.db", "SELECT year FROM songs"))
+        self.assertEqual(self.stored_names(), ["Mary Holloway"])

@@ -1,0 +1,54 @@
+"""What the next start makes of a run that was killed, and of a damaged name list."""
+
+import random
+
+from harness.case import InstalledCase
+from harness.program_folder import column, database
+
+
+class Recovery(InstalledCase):
+    def test_a_killed_run_keeps_its_names_and_is_reindexed(self):
+        self.start_for_the_first_time()
+        self.save_recipient("Mary Holloway", "07201969")
+        self.program.kill()
+        self.program.wait()
+        self.assertEqual(self.setting("closed"), 0)
+
+        content = self.folder / "dbfs/falvoria.db"
+        spoil_index(content, "songs_year", "stone_month")
+        self.assertNotEqual(column(content, "PRAGMA integrity_check"), ["ok"])
+        self.start()
+        self.exit()
+        self.assertEqual(column(content, "PRAGMA integrity_check"), ["ok"])
+        self.assertEqual(self.stored_names(), ["Mary Holloway"])
+
+    def test_a_truncated_name_list_is_repaired(self):
+        self.repair_after(lambda sound: sound[:len(sound) // 2])
+
+    def test_an_overwritten_name_list_is_repaired(self):
+        self.repair_after(lambda sound: random.Random(1).randbytes(len(sound)))
+
+    def repair_after(self, damage):
+        self.start_for_the_first_time()
+        self.save_recipient("Mary Holloway", "07201969")
+        self.exit()
+        self.start()
+        self.save_recipient("Omar Reyes", "11091989")
+        self.exit()
+        damaged = damage(self.recipients_file.read_bytes())
+        self.recipients_file.write_bytes(damaged)
+
+        self.program = self.launch()
+        self.window("ERROR", "Proceed with repair ?").click("Yes")
+        self.exit()
+        self.assertEqual(self.stored_names(), ["Mary Holloway"])
+        self.assertEqual([file.read_bytes() for file in self.folder.glob("dbfs/cust.db.damaged-*")], [damaged])
+
+
+def spoil_index(path, one, other):
+    """Gives two indexes each other's entries, which only rebuilding them puts right."""
+    with database(path) as connection:
+        pages = dict(connection.execute("SELECT name, rootpage FROM sqlite_schema"))
+        connection.execute("PRAGMA writable_schema = ON")
+        connection.executemany("UPDATE sqlite_schema SET rootpage = ? WHERE name = ?",
+                               [(pages[one], other), (pages[other], one)])
