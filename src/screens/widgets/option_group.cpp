@@ -29,8 +29,11 @@ int OptionGroup::value() const
 void OptionGroup::setValue(int value)
 {
     group_.setExclusive(false); // an exclusive group never lets go of its last choice
-    for (QAbstractButton* button : group_.buttons())
+    for (QAbstractButton* button : group_.buttons()) {
         button->setChecked(group_.id(button) == value);
+        // Tab arrives at the chosen option, from either side.
+        button->setFocusPolicy(button->isChecked() || !option(value) ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     group_.setExclusive(true);
 }
 

@@ -25,6 +25,9 @@ TEST_F(SearchWindow, ARangeIsTypedBoxAfterBoxUpToTheCurrentYear)
     const int reccnt = run([this] {
         EXPECT_EQ(focus(), "txtS_srchstr");
         EXPECT_FALSE(control("chkEmail").isEnabled());
+        press(Qt::Key_Backtab);
+        press(Qt::Key_Down);
+        EXPECT_TRUE(control("txtSrch1_mo").isVisible());
         choose("opgSrchradio", 2);
         EXPECT_EQ(focus(), "txtSrch1_mo");
         EXPECT_FALSE(control("txtS_srchstr").isVisible());
