@@ -81,8 +81,11 @@ TextBox* RecordFields::textBox(const QString& name, QString Recipient::*field)
 DateBox* RecordFields::dateBox(const QString& name, QDate Recipient::*field)
 {
     DateBox* box = dates_.emplace_back(new DateBox(name), field).first;
-    box->setSelectsOnEntry(false);
-    form_.onEnter(box, [box] { box->setCursorPosition(0); });
+    form_.onEnter(box, [box] {
+        // Selected, so that a two-digit year typed over a date does not keep the old year's last digits.
+        box->end(false);
+        box->home(!box->isBlank());
+    });
     form_.onLeave(box, [this, box] {
         const std::optional<QDate> date = datevalid(form_.prompts(), box->positions());
         if (date)

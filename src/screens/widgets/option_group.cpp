@@ -4,6 +4,8 @@
 
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace yp {
 
 OptionGroup::OptionGroup(const QString& objectName, const QStringList& captions, Qt::Orientation orientation)
@@ -28,11 +30,13 @@ int OptionGroup::value() const
 
 void OptionGroup::setValue(int value)
 {
+    const bool isTabStop = std::ranges::any_of(
+        group_.buttons(), [](const QAbstractButton* button) { return button->focusPolicy() & Qt::TabFocus; });
     group_.setExclusive(false); // an exclusive group never lets go of its last choice
     for (QAbstractButton* button : group_.buttons()) {
         button->setChecked(group_.id(button) == value);
-        // Tab arrives at the chosen option, from either side.
-        button->setFocusPolicy(button->isChecked() || !option(value) ? Qt::StrongFocus : Qt::ClickFocus);
+        if (isTabStop) // Tab arrives at the chosen option, from either side
+            button->setFocusPolicy(button->isChecked() || !option(value) ? Qt::StrongFocus : Qt::ClickFocus);
     }
     group_.setExclusive(true);
 }

@@ -80,15 +80,19 @@ TEST_F(RecordWindow, SaveWritesTheEditsAndKeepsTheRestWhileMovingDropsThem)
     addRecipient("Al Young", {1961, 3, 9});
 
     run([this] {
+        choose("genderoption", 2);
         screenshot("scrn1101");
         type("txtCity", "Dropped");
         click("cmdTo_bott");
         EXPECT_EQ(text("txtL_name"), "Young");
         click("cmdPrev");
         type("txtL_name", "Holloway-Moss");
+        click("txtBrth_date");
+        QTest::keyClicks(&control("txtBrth_date"), "8/5/51");
         click("cmdSve");
         click("cmdCancl");
     });
+    mary.brth_date = {1951, 8, 5};
     mary.l_name = "Holloway-Moss";
     mary.chosen = true;
     EXPECT_EQ(store.cust.find(1), mary);
