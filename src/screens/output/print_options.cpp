@@ -112,6 +112,8 @@ private:
 
     void showInputbox(bool shown)
     {
+        if (inputbox_->isAncestorOf(focusWidget()))
+            findChild<QWidget*>("cmdLabels")->setFocus();
         inputbox_->setVisible(shown);
         ok_->setDefault(shown);
         if (shown)

@@ -5,9 +5,12 @@
 
 #include <QCoreApplication>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace yp {
 namespace {
+
+constexpr std::chrono::milliseconds timeToCancel(1500);
 
 /// No Form: it has no event loop of its own, and the run goes on while it is open.
 class StatusWindow : public QDialog, public PrintStatus {
@@ -34,6 +37,7 @@ public:
         show();
         activateWindow();
         StatusWindow::incpage();
+        wasCovered_ = false;
     }
 
     void incpage() override
@@ -46,13 +50,33 @@ public:
     bool wasCancelled() override
     {
         QCoreApplication::processEvents();
+        // When every mail fails, each message would follow the last so closely that Cancel could never be reached.
+        if (std::exchange(wasCovered_, false) && isVisible())
+            waitForCancel();
         return !isVisible() || desktop_.hasEnded();
     }
 
+protected:
+    bool event(QEvent* event) override
+    {
+        wasCovered_ = wasCovered_ || event->type() == QEvent::WindowBlocked;
+        return QDialog::event(event);
+    }
+
 private:
+    void waitForCancel()
+    {
+        QEventLoop waiting;
+        connect(this, &QDialog::finished, &waiting, &QEventLoop::quit);
+        QTimer::singleShot(timeToCancel, &waiting, &QEventLoop::quit);
+        activateWindow();
+        waiting.exec();
+    }
+
     Desktop& desktop_;
     int nMaxPages_;
     int nCurrentPage_ = 0;
+    bool wasCovered_ = false; ///< by a message, since the last page
     QLabel* txtStatus_ = named("txtStatus", heading({}));
     QProgressBar* bar_ = new QProgressBar;
 };

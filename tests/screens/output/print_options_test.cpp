@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QTreeView>
 
 namespace yp::test {
@@ -53,6 +54,20 @@ TEST_F(PrintOptions, TheProgressWindowCountsPagesAndItsKeysStopTheRun)
         EXPECT_THAT(shown, ElementsAre("Printing Page 1 of 5", "Printing Page 2 of 5"));
     }
     EXPECT_THAT(printers.jobs, ElementsAre(SizeIs(2), SizeIs(2)));
+}
+
+TEST_F(PrintOptions, CancelCanBeReachedAfterAMessage)
+{
+    mark({"A One", "B Two"});
+    printers.afterEachPage = [] {
+        QWidget* status = QApplication::activeModalWidget();
+        QDialog message(status);
+        QTimer::singleShot(0, &message, &QDialog::accept);
+        message.exec();
+        QTimer::singleShot(300, status, [status] { QTest::keyClick(status, Qt::Key_Escape); });
+    };
+    open(clicking("cmdPrint"));
+    EXPECT_THAT(printers.jobs, ElementsAre(SizeIs(1)));
 }
 
 TEST_F(PrintOptions, ThePrintedNamesListGoesByRowAndOffersOnlyPagesThatWereMade)
