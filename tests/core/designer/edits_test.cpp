@@ -76,6 +76,15 @@ TEST_F(DesignEdits, PasteBringsItsPictureAndNeverHidesBehindTheOriginal)
     EXPECT_THAT(errorFrom([] { newPicture("plain words"); }), HasText("not a picture"));
 }
 
+TEST_F(DesignEdits, APhotoTakenWithTheCameraOnItsSideStandsUpright)
+{
+    QBuffer photo;
+    QImage::fromData(pictureFile(Qt::red)).save(&photo, "JPG");
+    const QByteArray quarterTurn = // an Exif segment that holds only the orientation
+        QByteArray::fromHex("ffe10022 457869660000 4d4d002a00000008 0001 011200030000000100060000 00000000");
+    EXPECT_EQ(newPicture(photo.buffer().insert(2, quarterTurn)).objects.at(0).frame.size(), QSizeF(72, 144));
+}
+
 TEST_F(DesignEdits, ANewPageSizeStretchesTheDesignOnlyWhenAsked)
 {
     setPageSize(design, {306, 1584}, true);
