@@ -32,6 +32,16 @@ TEST_F(Preview, ShowsAndPrintsThePageAsItStands)
     EXPECT_FALSE(pre_view(desktop()));
 }
 
+TEST_F(Preview, ShowsANamedReportWithoutOfferingToPrintIt)
+{
+    expectWindow("preview", [&] {
+        EXPECT_FALSE(control("cmdPrint").isVisible());
+        click("cmdClose");
+    });
+    PrevReport(desktop(), pathIn(folder.rpts(), "A-1.FRX"));
+    EXPECT_THAT(errorFrom([&] { PrevReport(desktop(), pathIn(folder.rpts(), "gone.FRX")); }), HasText("gone"));
+}
+
 TEST_F(Preview, StepsThroughPagesAndZooms)
 {
     expectWindow("preview", [&] {
