@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/whole_writes.h"
 #include "report/page_painter.h"
 #include "report/page_sink.h"
 
@@ -29,7 +30,7 @@ private:
     QString printerName_;
     QString title_;
     QMap<QString, QString> options_;
-    QTemporaryFile spool_;
+    WholeWrites<QTemporaryFile> spool_;
     QPdfWriter writer_;
     PagePainter painter_;
 };

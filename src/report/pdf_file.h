@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/whole_writes.h"
 #include "report/page_painter.h"
 #include "report/page_sink.h"
 
@@ -20,7 +21,7 @@ public:
 private:
     [[noreturn]] void fail() const;
 
-    QSaveFile file_;
+    WholeWrites<QSaveFile> file_;
     QPdfWriter writer_;
     PagePainter painter_;
 };

@@ -5,6 +5,7 @@
 #include "support/testing.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
 
 namespace yp::test {
 namespace {
@@ -58,10 +59,14 @@ TEST(PdfFile, AnEarlierFileStaysUnlessTheNewOneIsWhole)
 {
     const ScratchFolder folder;
     const QString path = folder.write("a.pdf", "earlier");
-    const Page page = samplePage();
+    Page page = samplePage();
     PdfFile{path}.add(page);
-    {
-        const FullDisk disk(500);
+    // A large picture is written past the file's buffer, and the disk may fill up in the middle of it.
+    QImage noise(400, 400, QImage::Format_RGB32);
+    QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(noise.bits()), 400 * 400);
+    page.add(PictureMark{noise, {0, 0, 400, 400}});
+    for (const qint64 room : {500, 40'000}) {
+        const FullDisk disk(room);
         EXPECT_THAT(errorFrom([&] {
                         PdfFile pdf(path);
                         pdf.add(page);

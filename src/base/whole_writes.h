@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace yp {
+
+/// A file that takes all of a write or fails. A disk that fills up takes a part and reports nothing, upon which
+/// QPdfWriter drops the rest of the document without a word.
+template <typename File>
+class WholeWrites : public File {
+public:
+    using File::File;
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        for (qint64 done = 0; done < size;) {
+            const qint64 written = File::writeData(data + done, size - done);
+            if (written <= 0)
+                return -1;
+            done += written;
+        }
+        return size;
+    }
+};
+
+} // namespace yp
