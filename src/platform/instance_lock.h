@@ -11,7 +11,9 @@ public:
     explicit InstanceLock(const QString& programFolder) : file_(programFolder + "/running.lock")
     {
         file_.setStaleLockTime(0); // a living owner keeps it however long it runs
-        file_.tryLock();
+        // A file that names no owner, or another computer, never counts as stale. A living owner's cannot be removed.
+        if (!file_.tryLock() && file_.removeStaleLockFile())
+            file_.tryLock();
     }
 
     /// Whether another copy holds it. A folder that cannot be written is for the start-up to report.
