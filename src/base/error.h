@@ -10,7 +10,7 @@ namespace yp {
 /// A failure with a message fit to show the user. Caught at the action that the user started.
 class Error : public std::runtime_error {
 public:
-    enum class Kind { General, FileAccess, PrinterDriver };
+    enum class Kind { General, FileAccess, DiskFull, PrinterDriver };
 
     explicit Error(const QString& message, Kind kind = Kind::General,
                    std::source_location where = std::source_location::current());

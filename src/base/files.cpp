@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include "base/error.h"
+#include "base/whole_writes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,13 +13,19 @@
 namespace yp {
 namespace {
 
+Error::Kind kindOfFailure(const QFileDevice& file)
+{
+    const auto is = [&](int code) { return file.errorString() == qt_error_string(code); };
+    if (file.error() == QFileDevice::PermissionsError || is(EACCES) || is(EROFS))
+        return Error::Kind::FileAccess;
+    return is(ENOSPC) || is(EDQUOT) || is(EFBIG) ? Error::Kind::DiskFull : Error::Kind::General;
+}
+
 Error fileError(const QString& action, const QFileDevice& file,
                 std::source_location where = std::source_location::current())
 {
-    const bool denied = file.error() == QFileDevice::PermissionsError ||
-                        file.errorString() == qt_error_string(EACCES) || file.errorString() == qt_error_string(EROFS);
     return Error(QString("Cannot %1 %2: %3").arg(action, QDir::toNativeSeparators(file.fileName()), file.errorString()),
-                 denied ? Error::Kind::FileAccess : Error::Kind::General, where);
+                 kindOfFailure(file), where);
 }
 
 } // namespace
@@ -96,7 +103,7 @@ QByteArray readFile(const QString& path)
 
 void writeFile(const QString& path, const QByteArray& contents)
 {
-    QSaveFile file(path);
+    WholeWrites<QSaveFile> file(path);
     // Committing does not notice a failure to write what is still buffered, so flush first.
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush() || !file.commit())
         throw fileError("write", file);

@@ -25,13 +25,19 @@ int openFlags(Database::Access access)
     return SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
 }
 
+Error::Kind kindOf(const SQLite::Exception& failure)
+{
+    const int code = failure.getErrorCode();
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_READONLY || code == SQLITE_PERM)
+        return Error::Kind::FileAccess;
+    const bool full = code == SQLITE_FULL || failure.getExtendedErrorCode() == SQLITE_IOERR_WRITE; // as over a quota
+    return full ? Error::Kind::DiskFull : Error::Kind::General;
+}
+
 Error databaseError(const QString& name, const SQLite::Exception& failure,
                     std::source_location where = std::source_location::current())
 {
-    const int code = failure.getErrorCode();
-    const bool denied = code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_READONLY || code == SQLITE_PERM;
-    return Error(QString("Cannot use %1: %2").arg(name, failure.what()),
-                 denied ? Error::Kind::FileAccess : Error::Kind::General, where);
+    return Error(QString("Cannot use %1: %2").arg(name, failure.what()), kindOf(failure), where);
 }
 
 } // namespace

@@ -111,8 +111,8 @@ bool isSoundDatabase(const QString& file, const QString& table)
         Query check(database, "PRAGMA quick_check(1)");
         return check.next() && check.text(0) == "ok";
     } catch (const Error& error) {
-        if (error.kind() == Error::Kind::FileAccess)
-            throw; // locked or denied is not damaged
+        if (error.kind() != Error::Kind::General)
+            throw; // locked, denied or out of room is not damaged
         return false;
     }
 }

@@ -89,8 +89,10 @@ void NewInstall(const ProgramFolder& folder, const QString& home, const Progress
     try {
         if (!hasRecipients && QFileInfo::exists(fileOfTable(older.dbfs(), Recipient::table)))
             olderprocess(folder, older, staged, progress);
-    } catch (const Error&) {
-        staged.moveIntoPlace(); // a damaged older installation must not keep this one from ever starting
+    } catch (const Error& error) {
+        // A damaged older installation must not keep this one from ever starting; a sound one gets another turn.
+        if (error.kind() != Error::Kind::DiskFull)
+            staged.moveIntoPlace();
         throw;
     }
     staged.moveIntoPlace();

@@ -49,7 +49,7 @@ Answer reportError(Prompts& prompts, const Error& error)
 {
     prompts.clearNotice();
     prompts.beep();
-    if (error.kind() == Error::Kind::General) {
+    if (error.kind() == Error::Kind::General || error.kind() == Error::Kind::DiskFull) {
         const QString text = error.message() + "\nMethod:" + error.method() + "\nLine:" + QString::number(error.line());
         return prompts.show({text, {}, Message::Icon::Stop, Message::Buttons::AbortRetryIgnore});
     }

@@ -1,4 +1,5 @@
 #include "core/shell/installation.h"
+#include "core/shell/installed_files.h"
 #include "support/dbf_writer.h"
 #include "support/session_test.h"
 
@@ -87,6 +88,21 @@ TEST_F(FirstInstallation, ADamagedOlderInstallationIsReportedAndLeftOut)
     EXPECT_THAT(errorFrom([this] { install(*this); }), HasText("sports.dbf"));
     EXPECT_TRUE(installationIsWaiting(folder));
     EXPECT_EQ(Store(folder.dbfs()).cust.count(RecipientSet::All), 0);
+}
+
+TEST_F(FirstInstallation, AFullDiskDoesNotCostTheOlderInstallationItsTurn)
+{
+    const qint64 shippedSize = QFileInfo(folder.newdata() + "/falvoria.db").size();
+    const QString older = home / "VYestPro/dbfs";
+    copyFiles(folder.newdata(), "*.db", older, {});
+    Store(older).cust.add({.rcpt_name = "Old", .comments = QString(shippedSize, 'x')});
+    {
+        const FullDisk disk(shippedSize);
+        EXPECT_THAT(errorFrom([this] { install(*this); }), HasText("dbfs.new"));
+    }
+    install(*this);
+    Store store(folder.dbfs());
+    EXPECT_EQ(onlyRecipient(store), "Old");
 }
 
 TEST_F(FirstInstallation, TablesOfAnEarlierVersionAreReadInOnce)
