@@ -10,7 +10,7 @@ ReadMemory::ReadMemory(Database& database)
     : database_(database), openRead_(std::make_unique<Query>(database, "SELECT 1 FROM sqlite_master"))
 {
     openRead_->next();
-    database_.connection().remembered.emplace();
+    database_.connection().remembered = Database::Connection::Remembered{};
 }
 
 ReadMemory::~ReadMemory()
