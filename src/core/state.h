@@ -48,7 +48,6 @@ struct PageState {
     QString lttr_date;    ///< date line
     QString what_brthday; ///< title line
     ReportVariables variables;
-    QString this_choi; ///< "Event" or "Evntday": the table that filled a certificate's events block
 
     std::shared_ptr<const Chart> tempgraph; ///< null where the shared birthdays print in the chart's place
     QString gcgraphheader;

@@ -85,11 +85,6 @@ void loadscrn(const Session& session, const Slot& slot)
     const TextTable table = session.store.table(slot.category.dbfname);
     page.variables.set(headingVariableOf(slot.code.variable), slot.category.heading());
     page.variables.set(slot.code.variable, blockFor(session, slot, table));
-
-    if (table.name() == "event")
-        page.this_choi = "Event";
-    else if (table.name() == "evntday")
-        page.this_choi = "Evntday";
 }
 
 void fillStoneAndSign(const Session& session)

@@ -58,7 +58,6 @@ TEST_F(Fill, ACertificateGetsItsBlocksHeadingsAndMessage)
 
     EXPECT_EQ(page.txt612_1, "1969: The Moon.");
     EXPECT_EQ(page.titl612_1, "Events of the Day");
-    EXPECT_EQ(state.page.this_choi, "Evntday");
     EXPECT_EQ(page.titl340_1, "On the Field");
     EXPECT_TRUE(page.txt340_2.startsWith("Cancer\n"));
     EXPECT_EQ(page.txt340_3, "Midnight Cowboy\nJohn Wayne-True Grit\nMaggie Smith-The Prime of Miss Jean Brodie");
