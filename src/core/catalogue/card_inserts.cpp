@@ -2,10 +2,14 @@
 
 #include "base/text.h"
 #include "core/catalogue/current_template.h"
-#include "core/catalogue/styles.h"
 #include "core/fill/fill.h"
 
 namespace yp {
+
+QStringList alignmentNames()
+{
+    return {"Left", "Right", "Center", "Middle"};
+}
 
 QString CardInsert::key() const
 {
@@ -14,7 +18,7 @@ QString CardInsert::key() const
 
 QString CardInsert::name() const
 {
-    return QString("Card %1, %2").arg(design).arg(alignmentWord(aln_type));
+    return QString("Card %1, %2").arg(design).arg(alignmentNames().value(aln_type - 1));
 }
 
 std::optional<CardInsert> CardInsert::fromKey(const QString& key)

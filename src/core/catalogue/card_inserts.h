@@ -7,6 +7,9 @@ namespace yp {
 inline constexpr int cardDesignCount = 9;
 inline constexpr int cardAlignmentCount = 4;
 
+/// As shown, for `aln_type` 1 to 4.
+QStringList alignmentNames();
+
 /// A shipped greeting-card insert: one of the designs in one of the alignments.
 struct CardInsert {
     int design = 1;

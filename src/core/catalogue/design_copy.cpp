@@ -2,7 +2,9 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "core/catalogue/design_numbers.h"
 #include "core/catalogue/template_files.h"
+#include "core/catalogue/template_names.h"
 #include "core/fill/slot_code.h"
 
 #include <QFileInfo>
@@ -13,32 +15,27 @@
 namespace yp {
 namespace {
 
-constexpr auto filePrefix = "RPT";
-constexpr auto keyPrefix = "USR";
-constexpr int prefixLength = 3;
-constexpr int digits = 5;
-constexpr int highestNumber = 99999;
 constexpr int copiedSlots = 7;
 
 int numberAfter(int number)
 {
-    return number % highestNumber + 1;
+    return number % highestDesignNumber + 1;
 }
 
 /// The first name from the counter on that is not taken, going round to the lowest after the highest.
-QString freeName(const QString& prefix, const QString& counter, const QSet<QString>& taken)
+QString freeName(const NumberedNames& names, const QString& counter, const QSet<QString>& taken)
 {
-    int number = std::clamp(counter.toInt(), 1, highestNumber);
-    for (int tried = 0; tried < highestNumber; ++tried, number = numberAfter(number)) {
-        if (const QString name = prefix + zeroPadded(number, digits); !taken.contains(name))
+    int number = std::clamp(counter.toInt(), 1, highestDesignNumber);
+    for (int tried = 0; tried < highestDesignNumber; ++tried, number = numberAfter(number)) {
+        if (const QString name = names.name(number); !taken.contains(name))
             return name;
     }
     throw Error("There is no free number for another design.");
 }
 
-QString counterAfter(const QString& name)
+QString counterAfter(const NumberedNames& names, const QString& name)
 {
-    return zeroPadded(numberAfter(name.mid(prefixLength).toInt()), digits);
+    return designCounter(numberAfter(names.numberIn(name).value_or(0)));
 }
 
 /// The keys and file names in use, in capitals.
@@ -56,8 +53,8 @@ TemplateEntry rowForCopyOf(const Session& session, const TemplateEntry& design)
 {
     const Settings settings = session.settings();
     const QSet<QString> taken = takenNames(session);
-    TemplateEntry copy{.scrnname = freeName(keyPrefix, settings.usrscnum, taken), .cardtype = "CARD", .userrpt = true};
-    copy.report = copy.rptdesc = freeName(filePrefix, settings.nextrpt, taken);
+    TemplateEntry copy{.scrnname = freeName(designKeys, settings.usrscnum, taken), .cardtype = "CARD", .userrpt = true};
+    copy.report = copy.rptdesc = freeName(designFiles, settings.nextrpt, taken);
     for (const auto code : std::span(TemplateEntry::slotCodes).first(copiedSlots))
         copy.*code = design.*code;
     return copy;
@@ -86,11 +83,8 @@ void discard(const Session& session, TemplateEntry copy)
 /// Keeping a copy gives it a name for the template tree, which it lacks until then.
 bool isUnkeptCopy(const TemplateEntry& entry)
 {
-    const auto isNumbered = [](const QString& name, const char* prefix) {
-        return name.size() == prefixLength + digits && name.startsWith(prefix) && isDigits(name.mid(prefixLength));
-    };
     return entry.userrpt && isBlank(entry.formname) && entry.rptdesc == entry.report &&
-           isNumbered(entry.scrnname, keyPrefix) && isNumbered(entry.report, filePrefix);
+           designKeys.numberIn(entry.scrnname) && designFiles.numberIn(entry.report);
 }
 
 } // namespace
@@ -138,13 +132,15 @@ void DesignCopy::rplc_rec(const QString& location, const Category& category, con
 
 void DesignCopy::keepAs(const QString& rpt_name)
 {
-    TemplateEntry kept = copy_.value();
+    if (!copy_)
+        throw Error("The design is no longer open.");
+    TemplateEntry kept = *copy_;
     kept.rptdesc = kept.formname = rpt_name;
     session_.store.transact([&] {
         session_.store.scrntabl.update(kept);
         session_.store.sysinfo.change([&](Settings& settings) {
-            settings.nextrpt = counterAfter(kept.report);
-            settings.usrscnum = counterAfter(kept.scrnname);
+            settings.nextrpt = counterAfter(designFiles, kept.report);
+            settings.usrscnum = counterAfter(designKeys, kept.scrnname);
         });
     });
     copy_ = kept;
@@ -169,8 +165,22 @@ void discardAbandonedCopies(const Session& session)
     }
 }
 
+QString cleanedDesignName(const QString& typed)
+{
+    return typed.trimmed().replace(' ', '_').left(longestTemplateName);
+}
+
 NameVerdict checkreport(const Session& session, const QString& rpt_name)
 {
+    if (rpt_name.isEmpty()) {
+        session.prompts().noticeAndWait("You must enter a report name, or choose CANCEL.");
+        return NameVerdict::ChooseAnother;
+    }
+    if (rpt_name[0] >= '1' && rpt_name[0] <= '9') {
+        session.prompts().noticeAndWait("Please start the report name with an Alphabet");
+        return NameVerdict::ChooseAnother;
+    }
+
     const std::optional<TemplateEntry> namesake = session.store.scrntabl.byReport(rpt_name);
     if (!namesake)
         return NameVerdict::Keep;

@@ -37,7 +37,10 @@ void discardAbandonedCopies(const Session& session);
 
 enum class NameVerdict { Keep = 1, DoNotKeep = 2, ChooseAnother = 3 };
 
-/// Whether a design may be kept under a name. The user is told, or asked, when a template's files bear it.
+/// Without blanks, and no longer than a template's name may be.
+QString cleanedDesignName(const QString& typed);
+
+/// Whether a design may be kept under a cleaned name. The user is told what is wrong with it, or asked.
 NameVerdict checkreport(const Session& session, const QString& rpt_name);
 
 } // namespace yp

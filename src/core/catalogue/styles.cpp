@@ -1,6 +1,6 @@
 #include "core/catalogue/styles.h"
 
-#include "store/store.h"
+#include "core/catalogue/card_inserts.h"
 
 namespace yp {
 
@@ -12,11 +12,6 @@ std::span<const CertificateStyle> certificateStyles()
         {"ON", "ON", "ON_NO", "On This Day Form"},          {"BIRTH", "BIRTH", "BIRTH_NO", "Birthday News Form"},
     };
     return styles;
-}
-
-QString alignmentWord(int aln_type)
-{
-    return QStringList{"Left", "Right", "Center", "Middle"}.value(aln_type - 1);
 }
 
 CurrentTemplate firstTemplate(Store& store)
@@ -31,7 +26,7 @@ CurrentTemplate firstTemplate(Store& store)
         }
         return {formtype, formtype};
     }
-    if (const QString alignment = alignmentWord(settings.aln_type); !alignment.isEmpty())
+    if (const QString alignment = alignmentNames().value(settings.aln_type - 1); !alignment.isEmpty())
         return {formtype, "Card " + formtype.right(1) + ",  " + alignment};
     return {formtype, store.scrntabl.byKey(formtype).value_or(TemplateEntry{}).rptdesc.trimmed()};
 }

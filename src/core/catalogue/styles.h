@@ -20,9 +20,6 @@ struct CertificateStyle {
 
 std::span<const CertificateStyle> certificateStyles();
 
-/// "Left", "Right", "Center" or "Middle" for `aln_type` 1 to 4; empty otherwise.
-QString alignmentWord(int aln_type);
-
 /// The template with which a run begins.
 CurrentTemplate firstTemplate(Store& store);
 

@@ -1,17 +1,12 @@
 #include "core/catalogue/synchronisation.h"
 
+#include "core/catalogue/design_numbers.h"
 #include "core/catalogue/template_names.h"
 
 namespace yp {
 namespace {
 
 using Rows = TemplateCatalogue::Rows;
-
-/// The card screens keep the rows of their design copies themselves.
-bool isDesignCopy(const QString& name)
-{
-    return name.startsWith("RPT0");
-}
 
 void takeIn(Store& store, const QString& name, const QString& modelKey)
 {
@@ -47,7 +42,7 @@ void synchroniseCatalogue(const Session& session)
     CurrentTemplate current = session.state.current;
     store.transact([&] {
         for (const QString& name : names) {
-            if (!isTemplateName(name) || isUtilityReport(name) || isDesignCopy(name))
+            if (!isTemplateName(name) || isUtilityReport(name) || isDesignCopyName(name))
                 continue;
             const std::optional<TemplateEntry> entry = store.scrntabl.byReport(name, Rows::WithDeleted);
             if (!entry) {

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "core/catalogue/design_numbers.h"
 #include "core/catalogue/template_names.h"
 
 #include <QFileInfo>
@@ -25,7 +26,7 @@ bool saveDesignAs(const Session& session, DesignDocument& document, const QStrin
     const QString path = pathIn(session.reportFolder(), name + ".FRX");
     if (!sameName(name, document.name())) {
         // The catalogue never takes such a file in, so the design would be lost to the user.
-        if (name.startsWith("RPT0"))
+        if (isDesignCopyName(name))
             return refuse("Names that begin with RPT0 are kept for saved card designs. Please enter another name.");
         if (isUtilityReport(name))
             return refuse("That name belongs to one of the program's lists. Please enter another name.");

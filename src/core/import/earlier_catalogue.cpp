@@ -3,15 +3,13 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "core/catalogue/design_numbers.h"
 #include "store/transfer.h"
 
 #include <algorithm>
 
 namespace yp {
 namespace {
-
-constexpr int counterDigits = 5;
-constexpr int highestCounter = 99'999;
 
 bool isKeyFreeFor(const Store& store, const TemplateEntry& entry)
 {
@@ -23,13 +21,11 @@ bool isKeyFreeFor(const Store& store, const TemplateEntry& entry)
 }
 
 /// Moves a counter past the number in a name that it could give out itself, such as RPT00007.
-void advancePast(QString& counter, const QString& prefix, const QString& name)
+void advancePast(QString& counter, const NumberedNames& names, const QString& name)
 {
-    const QString digits = name.mid(prefix.size());
-    if (!name.startsWith(prefix, Qt::CaseInsensitive) || digits.size() != counterDigits || !isDigits(digits))
-        return;
-    if (digits.toInt() >= counter.toInt() && digits.toInt() < highestCounter)
-        counter = zeroPadded(digits.toInt() + 1, counterDigits);
+    const std::optional<int> number = names.numberIn(name);
+    if (number && *number >= counter.toInt() && *number < highestDesignNumber)
+        counter = designCounter(*number + 1);
 }
 
 } // namespace
@@ -62,7 +58,7 @@ void EarlierCatalogue::takeOver(Store& store, const QString& report) const
     if (!isPlainFileName(entry.imgname.trimmed()))
         entry.imgname.clear();
     for (int number = store.sysinfo.read().usrscnum.toInt(); !isKeyFreeFor(store, entry); ++number)
-        entry.scrnname = "USR" + zeroPadded(number, counterDigits);
+        entry.scrnname = designKeys.name(number);
 
     if (entry.id)
         store.scrntabl.update(entry);
@@ -71,8 +67,8 @@ void EarlierCatalogue::takeOver(Store& store, const QString& report) const
 
     // The next card design that the user keeps must not take this one's key or files.
     store.sysinfo.change([&](Settings& settings) {
-        advancePast(settings.usrscnum, "USR", entry.scrnname);
-        advancePast(settings.nextrpt, "RPT", entry.report);
+        advancePast(settings.usrscnum, designKeys, entry.scrnname);
+        advancePast(settings.nextrpt, designFiles, entry.report);
     });
 }
 

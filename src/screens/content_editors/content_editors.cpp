@@ -7,12 +7,12 @@
 
 namespace yp {
 
-void editCategory(Desktop& desktop, const QString& whichdbf, const QString& lcWhichYear)
+bool editCategory(Desktop& desktop, const QString& whichdbf, const QString& lcWhichYear)
 {
     const Session& session = desktop.session();
     const std::optional<Category> category = seekCategory(session, whichdbf);
     if (!category)
-        return;
+        return false;
 
     std::unique_ptr<ContentEditor> editor = makeContentEditor(session, category->dbfname);
     const EditorWindow window = editorWindow(editor->rules().table);
@@ -21,6 +21,7 @@ void editCategory(Desktop& desktop, const QString& whichdbf, const QString& lcWh
         form->runModal();
     else
         desktop.openBeside(std::move(form));
+    return true;
 }
 
 } // namespace yp

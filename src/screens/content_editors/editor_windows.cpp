@@ -111,7 +111,7 @@ QLayout* zodiac(EditorForm& form)
 {
     const auto monthAndDay = [&](const QString& name) {
         TextBox* box = columnBox(form, name);
-        box->setMaxLength(4);
+        box->setInputMask("0000"); // so that digits replace those of a box that is always full
         box->setWidthInDigits(4);
         box->setSelectsOnEntry(false);
         return box;

@@ -43,6 +43,7 @@ QLayout* headingBoxes(std::vector<Category>& categories)
         dbfdflt->showText(category.defaultdbf);
 
         auto* dbfnew = new TextBox(places[place].second, longestHeading);
+        dbfnew->keepFocusWhenFull();
         dbfnew->setAccessibleName(category.defaultdbf);
         dbfnew->showText(category.newdbf);
         QObject::connect(dbfnew, &TextBox::textEdited, [&category](const QString& text) { category.newdbf = text; });

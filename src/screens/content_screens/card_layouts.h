@@ -12,6 +12,7 @@ struct CardSlot {
     enum class Tab { MovesOn, Typed };
 
     const char* variable;
+    const char* label; ///< its topic in the shipped design, as the card chooser words it
     const char* box;
     const char* headingBox;
     Side side;
@@ -19,7 +20,7 @@ struct CardSlot {
     Tab tab;
 };
 
-/// What sets the screen of one card layout apart from the others.
+/// The slots of one card layout, and what else sets its screen apart from the others.
 struct CardLayout {
     const char* m_doit;
     const char* screen;

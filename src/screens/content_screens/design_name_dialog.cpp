@@ -7,32 +7,17 @@
 #include "screens/widgets/text_boxes.h"
 
 namespace yp {
-namespace {
-
-/// Cleans the name in the box and judges it, telling the user what is wrong with it.
-NameVerdict judgeName(const Session& session, TextBox& box)
-{
-    const QString name = box.text().trimmed().replace(' ', '_').left(longestTemplateName);
-    box.showText(name);
-    if (name.isEmpty())
-        session.prompts().noticeAndWait("You must enter a report name, or choose CANCEL.");
-    else if (name[0] >= '1' && name[0] <= '9')
-        session.prompts().noticeAndWait("Please start the report name with an Alphabet");
-    else
-        return checkreport(session, name);
-    return NameVerdict::ChooseAnother;
-}
-
-} // namespace
 
 std::optional<QString> rptname(Desktop& desktop)
 {
     Form form(desktop, "rptname", "Save design ?");
     auto* box = new TextBox("txtRpt_name", longestTemplateName);
+    box->keepFocusWhenFull();
 
     std::optional<QString> rpt_name;
     const auto confirm = [&] {
-        const NameVerdict verdict = judgeName(form.session(), *box);
+        box->showText(cleanedDesignName(box->text()));
+        const NameVerdict verdict = checkreport(form.session(), box->text());
         if (verdict == NameVerdict::ChooseAnother) {
             box->setFocus();
             box->selectAll();

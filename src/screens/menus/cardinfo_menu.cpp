@@ -60,8 +60,7 @@ MenuEntry editPad(Desktop& desktop)
     MenuEntry pad{.prompt = "&Edit", .key = QKeySequence(Qt::CTRL | Qt::Key_S), .status = "Save File"};
     for (const auto& [prompt, key] : editorEntries) {
         const auto edit = [&desktop, whichdbf = QString(key)] {
-            editCategory(desktop, whichdbf);
-            if (desktop.session().store.dbfs.byHeading(whichdbf))
+            if (editCategory(desktop, whichdbf))
                 installCardinfo(desktop);
         };
         pad.entries.push_back({prompt, edit});

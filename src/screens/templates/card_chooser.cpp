@@ -32,7 +32,7 @@ private:
 
     QTabWidget* pages_ = named("pgfCards", new QTabWidget);
     QWidget* prompt_ = named("cntFirstTab", panel({}, row({title("Select an index tab")})));
-    OptionGroup* alignment_ = new OptionGroup("opgAln_radio", {"Left", "Right", "Center", "Middle"});
+    OptionGroup* alignment_ = new OptionGroup("opgAln_radio", alignmentNames());
     InsertSketch* sheet_ = new InsertSketch(session(), InsertSketch::View::Sheet);
     bool rad_chose = false;
 };

@@ -4,6 +4,7 @@
 #include "report/field_text.h"
 #include "report/layout.h"
 #include "report/template_file.h"
+#include "screens/content_screens/card_layouts.h"
 #include "screens/look/shades.h"
 
 #include <QPainter>
@@ -18,21 +19,9 @@ using BlockLabels = std::vector<std::pair<QString, QString>>;
 
 BlockLabels blockLabels(int design)
 {
-    const std::array<BlockLabels, cardDesignCount> topics{{
-        {{"txt612_1", "Events of the Month"}, {"txt340_1", "Entertainment"}, {"txt204_1", "Science"}},
-        {{"txt612_1", "Events of the day"}, {"txt612_2", "Cost of Living"}},
-        {{"txt340_1", "Entertainment"}, {"txt340_2", "Movies"}},
-        {{"txt612_1", "Zodiac"}},
-        {{"txt612_1", "President/Vice President"}, {"txt340_1", "Entertainment"}},
-        {{"txt340_1", "Birthdays"},
-         {"txt340_2", "Entertainment"},
-         {"txt340_3", "Movies"},
-         {"txt340_4", "Chinese Zodiac"}},
-        {{"txt204_1", "Weekday"}, {"txt340_2", "Birthdays"}},
-        {{"txt204_1", "Birthstone"}, {"txt612_1", "Songs"}, {"txt204_2", "Weekday"}, {"txt204_3", "Science"}},
-        {{"txt612_1", "Sports"}, {"txt204_1", "Weekday"}, {"txt204_2", "Science"}, {"txt204_3", "Birthstone"}},
-    }};
-    BlockLabels labels = topics.at(design - 1);
+    BlockLabels labels;
+    for (const CardSlot& slot : cardLayouts().at(design - 1).slots)
+        labels.emplace_back(slot.variable, slot.label);
     labels.insert(labels.end(), {{"txt102_2", "Message"}, {"person", "Person's Name"}, {"lttr_date", "Birthday Date"}});
     return labels;
 }

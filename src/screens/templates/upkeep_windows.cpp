@@ -17,6 +17,7 @@ void rptfilename(Desktop& desktop, const QString& folder, const QString& oldName
 {
     Form form(desktop, "rptfilename", "Error in File Name !");
     auto* name = new TextBox("txtRpt_name", longestTemplateName);
+    name->keepFocusWhenFull();
     name->showText(oldName);
     QPushButton* ok = form.button("cmdOk", "OK", [&] {
         const QString newName = name->text().trimmed();

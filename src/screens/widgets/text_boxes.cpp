@@ -79,7 +79,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 {
     QLineEdit::keyPressEvent(event);
     const bool typed = isModified() && event->isAccepted() && !event->text().isEmpty() && event->text()[0].isPrint();
-    if (typed && !hasSelectedText() && isFull())
+    if (passesOn_ && typed && !hasSelectedText() && isFull())
         focusNextChild();
 }
 

@@ -20,6 +20,9 @@ public:
     /// For boxes where a click should only place the cursor.
     void setSelectsOnEntry(bool selects) { selectsOnEntry_ = selects; }
 
+    /// For boxes of free text, where what is typed beyond the end must not reach the next control.
+    void keepFocusWhenFull() { passesOn_ = false; }
+
     /// Read-only, and passed over by Tab.
     void setDisplayOnly();
 
@@ -42,6 +45,7 @@ private:
     void gohome();
 
     bool selectsOnEntry_ = true;
+    bool passesOn_ = true;
     bool enteredByMouse_ = false;
 };
 

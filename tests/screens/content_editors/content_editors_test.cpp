@@ -199,6 +199,19 @@ TEST_F(ContentEditors, AButtonPressedByItsKeyLeavesTheSearchBoxForGood)
     edit("Birthstone", "scrn0319", stepPastTheEnd, {1950, 12, 1});
 }
 
+TEST_F(ContentEditors, TypingIntoASignsDatesReplacesThem)
+{
+    edit("Zodiac", "scrn0318", [this] {
+        click("txtzod_sign");
+        press(Qt::Key_Tab);
+        for (const char digit : std::string("06220723"))
+            press(Qt::Key(digit));
+        prompts.expectNotice("Record saved");
+        click("cmdSve");
+    });
+    EXPECT_EQ(store.table("zodiac").find("0622").value()["end_date"], "0723");
+}
+
 TEST_F(ContentEditors, AWriteThatFailsIsNotCalledSaved)
 {
     store.database.execute("CREATE TRIGGER full BEFORE UPDATE ON sports BEGIN SELECT RAISE(FAIL, 'disk full'); END");
@@ -283,6 +296,8 @@ TEST_F(ContentEditors, ASavedHeadingPrintsAndAnEmptiedOneIsTheDefaultAgain)
             if (!heading.isEmpty())
                 screenshot("scrn0301");
             click("cmdOk");
+            type("txtDbfnew16", "Never saved, and far too long for its box");
+            EXPECT_EQ(focus(), "txtDbfnew16");
             type("txtDbfnew1432", "Never saved");
             click("cmdCancl");
         });
