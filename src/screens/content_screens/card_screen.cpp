@@ -23,7 +23,6 @@ constexpr auto script = "Dancing Script";
 constexpr PaperType nameType{.family = script, .pixels = 28, .alignment = Qt::AlignHCenter, .accented = true};
 constexpr PaperType headingType{.family = script, .pixels = 20, .alignment = Qt::AlignHCenter, .accented = true};
 constexpr PaperType messageType{.family = script, .pixels = 16, .alignment = Qt::AlignCenter, .accented = true};
-constexpr PaperType lineType{.pixels = 13, .alignment = Qt::AlignHCenter, .italic = true};
 constexpr PaperType slotType{.pixels = 16, .alignment = Qt::AlignCenter};
 
 /// A side of the insert that has print on it, inside its border.
@@ -46,10 +45,10 @@ protected:
     }
 };
 
-QWidget* blankSide()
+QWidget* blankSide(const PaperType& type)
 {
     auto* side = new QWidget;
-    side->setLayout(column({stretch, paperLabel("This side is blank", lineType, "lblBlank"), stretch}));
+    side->setLayout(column({stretch, paperLabel("This side is blank", type, "lblBlank"), stretch}));
     return side;
 }
 
@@ -94,17 +93,12 @@ void CardScreen::buildInsert(const CardLayout& layout)
     QLayout* leftSlots = buildSlots(layout, CardSlot::Side::Left);
     QLayout* rightSlots = buildSlots(layout, CardSlot::Side::Right);
 
-    const PageState& page = state().page;
-    messageLine_ = lineShowing(page.variables.txt102_2, layout.messageLine, messageType, 2);
+    messageLine_ = lineShowing(variables().txt102_2, layout.messageLine, messageType, 2);
     messageLine_->makeBox("Personal message");
     onEnter(messageLine_, [this] { enterMessageLine(); });
 
-    QLayout* header = column({lineShowing(page.person, "txtPerson", nameType),
-                              lineShowing(page.what_brthday, "txtWhat_brt", lineType),
-                              lineShowing(page.lttr_date, "txtLttr_dat", lineType)},
-                             0);
-    QWidget* left = leftSlots ? new PrintedSide(leftSlots) : blankSide();
-    QWidget* right = new PrintedSide(column({header, {rightSlots, 1}, messageLine_}, 6));
+    QWidget* left = leftSlots ? new PrintedSide(leftSlots) : blankSide(lineType);
+    QWidget* right = new PrintedSide(column({headerLines(nameType), {rightSlots, 1}, messageLine_}, 6));
 
     insert_ = new Paper({780, 560});
     insert_->setLayout(row({{left, 1}, {right, 1}}, 20));
@@ -184,6 +178,14 @@ void CardScreen::refresh()
         slot.box->setMarked(slot.variable == location_);
     }
     ContentScreen::refresh();
+}
+
+QWidget* CardScreen::otherPane() const
+{
+    const auto current = std::ranges::find(slots_, location_, &SlotView::variable);
+    if (current == slots_.end())
+        return slots_.front().box;
+    return focusWidget() == current->box ? dataBank_->currentButton() : current->box;
 }
 
 void CardScreen::enterSlot(const QString& variable)

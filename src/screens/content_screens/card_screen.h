@@ -31,6 +31,7 @@ private:
     QLayout* buildControls(const CardLayout& layout);
 
     void refresh() override;
+    QWidget* otherPane() const override;
     void enterSlot(const QString& variable);
     void enterMessageLine();
     void chooseTopic(const Topic& topic);

@@ -14,7 +14,6 @@ namespace yp {
 namespace {
 
 constexpr PaperType nameType{.pixels = 24, .alignment = Qt::AlignHCenter, .accented = true};
-constexpr PaperType lineType{.pixels = 13, .alignment = Qt::AlignHCenter, .italic = true};
 constexpr PaperType smallCaptionType{.pixels = 11, .alignment = Qt::AlignHCenter};
 constexpr PaperType valueType{.pixels = 17, .alignment = Qt::AlignHCenter, .accented = true};
 constexpr PaperType priceCaptionType{.pixels = 14};
@@ -76,12 +75,8 @@ private:
         stoneAndSign_ = {
             corner("cntStone", "YOUR BIRTHSTONE", lineShowing(stone_, "txtStone", valueType)),
             corner("cntSign", "BORN UNDER THE SIGN", lineShowing(page.variables.txt015_2, "txtSign", valueType))};
-        QLayout* lines = column({lineShowing(page.person, "txtPerson", nameType),
-                                 lineShowing(page.what_brthday, "txtWhat_brt", lineType),
-                                 lineShowing(page.lttr_date, "txtLttr_dat", lineType)},
-                                0);
         return column(
-            {row({{stoneAndSign_[0], 1}, {lines, 3}, {stoneAndSign_[1], 1}}),
+            {row({{stoneAndSign_[0], 1}, {headerLines(nameType), 3}, {stoneAndSign_[1], 1}}),
              lineShowing(page.variables.txt100_1, "txtTxt100_1", {.pixels = 13, .alignment = Qt::AlignHCenter})},
             0);
     }

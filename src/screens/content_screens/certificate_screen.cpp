@@ -16,7 +16,7 @@ namespace yp {
 
 void CertificateScreen::addBlock(const Block& block)
 {
-    onEnter(block.box, [this, place = blocks_.size()] { choose(place); });
+    onEnter(block.box, [this, block] { choose(block); });
     blocks_.push_back(block);
 }
 
@@ -26,7 +26,10 @@ QLayout* CertificateScreen::headedBlock(const QString& variable, const QString& 
     const QString& title = *variables().find(headingVariableOf(variable));
     PaperText* heading = lineShowing(title, "txtTitl" + variable.mid(3), headingType);
     PaperText* box = boxEditing(*variables().find(variable), boxName, blockType);
-    addBlock({box, heading, [this, variable, usualKey] { editorOf(variable, usualKey); }});
+    addBlock({.box = box,
+              .heading = heading,
+              .edit = [this, variable, usualKey] { editorOf(variable, usualKey); },
+              .isLowerHalf = variable == "txt340_2" || variable == "txt340_3"});
     if (lineCaptions.isEmpty())
         return column({heading, {box, 1}}, 0);
 
@@ -117,17 +120,24 @@ void CertificateScreen::refresh()
     ContentScreen::refresh();
 }
 
-void CertificateScreen::choose(std::size_t block)
+QWidget* CertificateScreen::otherPane() const
 {
-    editChosen_ = blocks_[block].edit;
-    marked_ = blocks_[block].heading;
+    if (!chosen_)
+        return blocks_.front().box;
+    return focusWidget() == chosen_->box ? editButton_ : chosen_->box;
+}
+
+void CertificateScreen::choose(const Block& block)
+{
+    chosen_ = block;
+    marked_ = block.heading;
     editButton_->setEnabled(true);
     refresh();
 }
 
 void CertificateScreen::enterMessageBox()
 {
-    if (marked_ && (marked_->objectName() == "txtTitl340_2" || marked_->objectName() == "txtTitl340_3"))
+    if (chosen_ && chosen_->isLowerHalf)
         marked_ = nullptr;
     refresh();
     editMessage();
@@ -144,8 +154,8 @@ void CertificateScreen::editMessage()
 
 void CertificateScreen::editData()
 {
-    if (const Action edit = std::exchange(editChosen_, {}))
-        edit();
+    if (const std::optional<Block> block = std::exchange(chosen_, std::nullopt))
+        block->edit();
     else
         prompts().notice("Please select information to edit by clicking on the screen");
     if (desktop().hasEnded())

@@ -19,7 +19,8 @@ protected:
     struct Block {
         PaperText* box;
         PaperText* heading;
-        Action edit; ///< what Edit Data does for it
+        Action edit;              ///< what Edit Data does for it
+        bool isLowerHalf = false; ///< it shares that half with the message, and loses its mark when that is entered
     };
 
     void addBlock(const Block& block);
@@ -50,12 +51,13 @@ protected:
     void refresh() override;
 
 private:
-    void choose(std::size_t block);
+    QWidget* otherPane() const override;
+    void choose(const Block& block);
     void enterMessageBox();
     void editData();
 
     std::vector<Block> blocks_;
-    Action editChosen_;                 ///< empty while no block is chosen
+    std::optional<Block> chosen_;       ///< for Edit Data
     const PaperText* marked_ = nullptr; ///< the heading that is bold
     QWidget* messageBox_ = nullptr;
     QWidget* editButton_ = nullptr;

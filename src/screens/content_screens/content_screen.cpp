@@ -3,6 +3,9 @@
 #include "core/fill/decade_chart.h"
 #include "core/output/page_maker.h"
 #include "screens/output/preview.h"
+#include "screens/widgets/layouts.h"
+
+#include <QKeyEvent>
 
 namespace yp {
 
@@ -41,12 +44,29 @@ void ContentScreen::refresh()
         show();
 }
 
+void ContentScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F6)
+        act([this] { otherPane()->setFocus(Qt::TabFocusReason); });
+    else
+        Form::keyPressEvent(event);
+}
+
 PaperText* ContentScreen::lineShowing(const QString& value, const QString& name, const PaperType& type, int lines)
 {
     auto* line = new PaperText(name, type);
     line->setHeightInLines(lines);
     displays_.push_back([line, &value] { line->showText(value.trimmed()); });
     return line;
+}
+
+QLayout* ContentScreen::headerLines(const PaperType& nameType)
+{
+    const PageState& page = state().page;
+    return column({lineShowing(page.person, "txtPerson", nameType),
+                   lineShowing(page.what_brthday, "txtWhat_brt", lineType),
+                   lineShowing(page.lttr_date, "txtLttr_dat", lineType)},
+                  0);
 }
 
 PaperText* ContentScreen::boxEditing(QString& variable, const QString& name, const PaperType& type)

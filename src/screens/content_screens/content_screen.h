@@ -15,10 +15,16 @@ public:
     virtual void editMessage() = 0;
 
 protected:
+    static constexpr PaperType lineType{.pixels = 13, .alignment = Qt::AlignHCenter, .italic = true};
+
     ContentScreen(Desktop& desktop, const QString& name, const QString& caption, const RecipientWalk& walk);
 
     /// Shows the page's variables as they stand.
     virtual void refresh();
+
+    /// Where F6 leads: from a block to the buttons that act on it, and back. Tab cannot, as it chooses every block
+    /// that it passes.
+    virtual QWidget* otherPane() const = 0;
 
     void previous();
     void next();
@@ -28,6 +34,9 @@ protected:
     /// A display that refresh() keeps equal to a value of the page, without its outer blanks.
     PaperText* lineShowing(const QString& value, const QString& name, const PaperType& type, int lines = 1);
 
+    /// The recipient's name over the title line and the date line.
+    QLayout* headerLines(const PaperType& nameType);
+
     /// A box bound in both directions to a report variable.
     PaperText* boxEditing(QString& variable, const QString& name, const PaperType& type);
 
@@ -35,6 +44,8 @@ protected:
     QPushButton* closeButton(const QString& name, Action close, const QString& toolTip);
 
 private:
+    void keyPressEvent(QKeyEvent* event) override;
+
     RecipientWalk walk_;
     std::vector<Action> displays_;
 };

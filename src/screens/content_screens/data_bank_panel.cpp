@@ -53,7 +53,9 @@ DataBankPanel::DataBankPanel(Form& form, const std::function<void(const Topic&)>
         grid->addWidget(button, place / 2, place % 2);
         buttons_.push_back(button);
     }
-    setLayout(column({panel("DATA BANK", grid)}));
+    QLabel* hint = note("Choose a block, then its topic.\nF6 moves between the two.");
+    hint->setWordWrap(false);
+    setLayout(column({panel("DATA BANK", column({grid, hint}))}));
     the_disable();
 }
 
@@ -76,6 +78,13 @@ void DataBankPanel::SetBtnBold(const QString& heading)
         topicButtons, [&](const TopicButton& entry) { return heading.startsWith(entry.topic.key); });
     if (found != std::end(topicButtons))
         setBold(buttons_[found - topicButtons], true);
+}
+
+QWidget* DataBankPanel::currentButton() const
+{
+    const auto bold =
+        std::ranges::find_if(buttons_, [](const QWidget* each) { return each->isEnabled() && each->font().bold(); });
+    return bold == buttons_.end() ? buttons_.front() : *bold;
 }
 
 void DataBankPanel::UnBoldBtn()

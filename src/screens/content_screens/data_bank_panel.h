@@ -20,6 +20,9 @@ public:
     /// Makes bold the first topic whose default heading a slot's heading begins with, and no other.
     void SetBtnBold(const QString& heading);
 
+    /// That of the slot's own topic where it has one, else the first, which fits any slot.
+    QWidget* currentButton() const;
+
     const std::vector<QWidget*>& buttons() const { return buttons_; }
 
 private:

@@ -171,6 +171,27 @@ TEST_F(CardScreens, TheSlotEnteredDecidesWhichTopicsAreOfferedAndBold)
     EXPECT_EQ(storedMessage(store), "Love, Mum");
 }
 
+TEST_F(CardScreens, ByKeyboardAloneEverySlotCanBeGivenATopic)
+{
+    int design = 0;
+    for (const CardLayout& layout : cardLayouts()) {
+        open(layout.m_doit, QString("CARD0%1").arg(++design));
+        press(Qt::Key_F6);
+        for (const CardSlot& slot : layout.slots) {
+            ASSERT_EQ(focus(), slot.box);
+            press(Qt::Key_F6);
+            ASSERT_THAT(boldTopics(), ElementsAre(focus().remove("cmdS0801")));
+            const bool isPast = datedTopics.indexOf(boldTopics().at(0)) > datedTopics.indexOf("bstone");
+            for (int step = 0; step < 16 && focus() != "cmdS0801bstone"; ++step)
+                press(isPast ? Qt::Key_Backtab : Qt::Key_Tab);
+            press(Qt::Key_Space);
+            EXPECT_EQ(text(slot.headingBox), "Birthstone");
+            press(Qt::Key_F6);
+            press(Qt::Key_Tab, Qt::ControlModifier);
+        }
+    }
+}
+
 TEST_F(CardScreens, TypedTextReachesThePreviewOnlyAndIsNoChangeOfTheDesign)
 {
     open("card_info_16", "LEFT06");
@@ -293,6 +314,8 @@ TEST_F(CardScreens, AChangedCardIsKeptUnderANameAndPrintsItsTopicsAfterARestart)
         type("txtRpt_name", "7th");
         prompts.expectWaitingNotice("Please start the report name with an Alphabet");
         click("cmdOk");
+        type("txtRpt_name", "birthday card");
+        EXPECT_EQ(focus(), "txtRpt_name");
         type("txtRpt_name", "my card");
         screenshot("rptname");
         press(Qt::Key_Return);

@@ -109,6 +109,17 @@ TEST_F(CertificateScreens, EditDataFollowsTheSlotCodeWhateverTheHeading)
     EXPECT_FALSE(isBold("txtTitl340_1"));
 }
 
+TEST_F(CertificateScreens, ByKeyboardAloneEditDataActsOnTheBlockThatWasLeft)
+{
+    open("card_info_1", "B-1");
+    press(Qt::Key_F6);
+    press(Qt::Key_Tab);
+    press(Qt::Key_F6);
+    expectEditor("scrn0310");
+    press(Qt::Key_Return);
+    EXPECT_EQ(focus(), "cmdRcpt");
+}
+
 TEST_F(CertificateScreens, TheSecondPagesKeepTheRecipientAndTheBar)
 {
     for (const auto& [key, page] : {std::pair{"B-1", "scrn0803"}, {"ON_NO", "scrn0804"}}) {
