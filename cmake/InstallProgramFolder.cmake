@@ -1,5 +1,6 @@
 # Installing over an installation leaves the user's folders and the edition as they are.
 install(DIRECTORY "${PROGRAM_FOLDER}/bmpp" DESTINATION .)
+install(FILES "${PROGRAM_FOLDER}/manual_rev5.pdf" DESTINATION .)
 
 install(CODE "set(shipped \"${PROGRAM_FOLDER}/newdata\")")
 install(CODE [[

@@ -92,7 +92,7 @@ TEST_F(FirstInstallation, ADamagedOlderInstallationIsReportedAndLeftOut)
 
 TEST_F(FirstInstallation, AFullDiskDoesNotCostTheOlderInstallationItsTurn)
 {
-    const qint64 shippedSize = QFileInfo(folder.newdata() + "/falvoria.db").size();
+    const qint64 shippedSize = QDir(folder.newdata()).entryInfoList(QDir::Files, QDir::Size).first().size();
     const QString older = home / "VYestPro/dbfs";
     copyFiles(folder.newdata(), "*.db", older, {});
     Store(older).cust.add({.rcpt_name = "Old", .comments = QString(shippedSize, 'x')});
