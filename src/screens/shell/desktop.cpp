@@ -49,7 +49,8 @@ void Desktop::runModal(Form& form)
         loop.exec(QEventLoop::DialogExec);
     release(form); // still open if the application itself was told to quit
 
-    beneath->activateWindow();
+    const bool fromBeside = isOpen(returnTo) && returnTo != screen_ && !returnTo->isModal();
+    (fromBeside ? returnTo : beneath)->activateWindow();
     reactivate(returnTo);
 }
 
