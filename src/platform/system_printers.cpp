@@ -20,9 +20,12 @@ public:
 
     void add(const Page& page) override
     {
-        if (range_.isEmpty() || range_.contains(++pageNumber_))
+        ++pageNumber_;
+        if (keptLastPage())
             sink_->add(page);
     }
+
+    bool keptLastPage() const override { return range_.isEmpty() || range_.contains(pageNumber_); }
 
     void finish() override { sink_->finish(); }
 

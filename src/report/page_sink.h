@@ -12,6 +12,9 @@ public:
 
     virtual void add(const Page& page) = 0;
 
+    /// False when the page added last is not to be delivered, as one outside the range chosen for a print job.
+    virtual bool keptLastPage() const { return true; }
+
     /// Delivers the pages added so far. Throws when they did not arrive.
     virtual void finish() = 0;
 };

@@ -6,11 +6,14 @@
 #include "support/peers/cups_server.h"
 #include "support/peers/printer_dialog.h"
 #include "support/peers/smtp_server.h"
+#include "support/peers/stand_in_program.h"
 #include "support/window_test.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 
 // Whole runs, from Print Options to a real print server and a real mail server.
 namespace yp::test {
@@ -98,6 +101,11 @@ protected:
             settings.mailsubject = "Joyeux anniversaire, chère amie";
         });
         storePassword(session(), account.password);
+        mail();
+    }
+
+    void mail()
+    {
         expectWindow("frmPrintOptions", [&] { pressInPrintOptions("cmdSendEmail"); });
         expectWindow("SendMail", [&] { click("cmdSend"); });
         frmPrintOptions(desktop());
@@ -129,6 +137,44 @@ TEST_F(RealOutput, ThePrintServerGetsOneJobARunWithThePagesMadeUntilCancel)
     EXPECT_THAT(jobs[0].pageTexts(), ElementsAre(IsPageOf("Ann Abbott"), IsPageOf("Bob Baker"), IsPageOf("Chloé Cole"),
                                                  IsPageOf("Dan Dunn"), IsPageOf("Eve East")));
     EXPECT_THAT(jobs[1].pageTexts(), ElementsAre(IsPageOf("Ann Abbott"), IsPageOf("Bob Baker")));
+}
+
+TEST_F(RealOutput, ThoseOutsideThePrintedRangeStayMarked)
+{
+    const CupsServer cups;
+    mark({"Ann Abbott", "Bob Baker", "Cy Cole", "Dan Dunn"});
+    state.typed = {.save_person = "Tom Typed", .m_brth_date = {1950, 7, 4}};
+    state.occasion.glbirthdateprinting = true;
+
+    const PrinterDialogUser user([](QDialog& dialog) {
+        dialog.findChild<QRadioButton*>("pagesRadioButton")->setChecked(true);
+        dialog.findChild<QLineEdit*>("pagesLineEdit")->setText("3,5");
+        dialog.accept();
+    });
+    expectWindow("frmPrintOptions", [&] { pressInPrintOptions("cmdPrint"); });
+    expectWindow("MarkBirthPrint", [&] { click("cmdClose"); });
+    frmPrintOptions(desktop());
+
+    EXPECT_THAT(cups.jobs().at(0).pageTexts(), ElementsAre(IsPageOf("Bob Baker"), IsPageOf("Dan Dunn")));
+    QStringList marked;
+    store.cust.forEach(RecipientSet::Marked, RecipientOrder::Stored,
+                       [&](const Recipient& row) { marked << row.rcpt_name; });
+    EXPECT_THAT(marked, ElementsAre("Ann Abbott", "Cy Cole"));
+}
+
+TEST_F(RealOutput, TheMailClientKeepsEachPageAndARefusalCostsOnlyThatMail)
+{
+    const StandInMailClient client(R"(case "$*" in *mailto:2@*) exit 3;; esac)");
+    mark({"Smith, John", "Bob Baker", "Zoë Müller"});
+    prompts.expectMessage("could not be handed to an e-mail program");
+    mail();
+
+    const QList<Mail> mails = client.mails();
+    ASSERT_THAT(mails, SizeIs(3));
+    EXPECT_EQ(mails[2].to, "3@example.com");
+    EXPECT_THAT(pdfPageTexts(readFile(mails[0].attachments.value(0))), ElementsAre(IsPageOf("Smith, John")));
+    EXPECT_THAT(pdfPageTexts(readFile(mails[2].attachments.value(0))), ElementsAre(IsPageOf("Zoë Müller")));
+    EXPECT_THAT(listFiles(folder.root(), "* *.pdf"), ElementsAre("Bob Baker.pdf"));
 }
 
 TEST_F(RealOutput, EachRecipientIsMailedTheirOwnPageAndThePasswordStaysSecret)

@@ -121,6 +121,23 @@ TEST_F(Printing, ReportsAJobThatDidNotArrive)
     EXPECT_THAT(errorFrom([&] { lost->finish(); }), HasText("Cannot print on Keepsakes"));
 }
 
+TEST_F(Printing, SendsNothingOfAJobWhoseSpoolFileFilledTheDisk)
+{
+    const auto job = jobWithAllNames();
+    {
+        const FullDisk disk(1000);
+        const auto addMany = [&] {
+            for (int i = 0; i < 500; ++i)
+                job->add(pageSaying("Eve"));
+        };
+        EXPECT_THAT(errorFrom(addMany), HasText("Cannot write the print job"));
+    }
+
+    // A stopped run ends its job, and by then there may be room again.
+    EXPECT_THAT(errorFrom([&] { job->finish(); }), HasText("Cannot write the print job"));
+    EXPECT_TRUE(cups.jobs().empty());
+}
+
 TEST_F(Printing, PrintsToAFileWhenThereIsNoPrinter)
 {
     const ScratchFolder folder;

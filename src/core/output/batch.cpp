@@ -16,14 +16,18 @@
 namespace yp {
 namespace {
 
+enum class Outcome { Taken, LeftOut, Failed };
+
 /// Where the pages of a run go.
 class Outlet {
 public:
     virtual ~Outlet() = default;
 
-    /// These two stop the run by giving false.
+    /// False calls the run off.
     virtual bool open(const QString& title, int pageCount) = 0;
-    virtual bool put(const Page& page, const PageRecipient& recipient) = 0;
+
+    /// A failure, of which the user has been told, stops the run.
+    virtual Outcome put(const Page& page, const PageRecipient& recipient) = 0;
 
     virtual void close() {}
 };
@@ -38,10 +42,10 @@ public:
         return job_ != nullptr;
     }
 
-    bool put(const Page& page, const PageRecipient&) override
+    Outcome put(const Page& page, const PageRecipient&) override
     {
         job_->add(page);
-        return true;
+        return job_->keptLastPage() ? Outcome::Taken : Outcome::LeftOut;
     }
 
     void close() override { job_->finish(); }
@@ -61,7 +65,7 @@ public:
         return true;
     }
 
-    bool put(const Page& page, const PageRecipient& recipient) override
+    Outcome put(const Page& page, const PageRecipient& recipient) override
     {
         const QString path = QDir(run_.lcpath).filePath(names_.next(recipient.name));
         try {
@@ -70,11 +74,11 @@ public:
             file->finish();
         } catch (const Error& error) {
             ports_.prompts.alert(error.message());
-            return false;
+            return Outcome::Failed;
         }
         if (run_.deliver)
             run_.deliver(path, recipient.email);
-        return true;
+        return Outcome::Taken;
     }
 
 private:
@@ -94,7 +98,7 @@ std::vector<PageRecipient> putList(const Session& session, PageMaker& maker, Out
 {
     std::vector<PageRecipient> made;
     for (const PageRecipient& recipient : session.state.temp) {
-        if (!made.empty()) {
+        if (&recipient != &session.state.temp.front()) {
             if (status.wasCancelled())
                 break;
             status.incpage();
@@ -104,9 +108,11 @@ std::vector<PageRecipient> putList(const Session& session, PageMaker& maker, Out
             session.prompts().notice("No Records to Print");
             break;
         }
-        if (!outlet.put(maker.pageFor(recipient), recipient))
+        const Outcome outcome = outlet.put(maker.pageFor(recipient), recipient);
+        if (outcome == Outcome::Failed)
             break;
-        made.push_back(recipient);
+        if (outcome == Outcome::Taken)
+            made.push_back(recipient);
     }
     return made;
 }
@@ -135,7 +141,7 @@ std::vector<PageRecipient> runInto(Outlet& outlet, const Session& session, const
 
     std::vector<PageRecipient> made;
     try {
-        const bool goesOn = !withTypedIn || outlet.put(maker.pageFor(typedIn), typedIn);
+        const bool goesOn = !withTypedIn || outlet.put(maker.pageFor(typedIn), typedIn) != Outcome::Failed;
         if (goesOn && listPages > 0)
             made = putList(session, maker, outlet, *openStatus(listPages));
     } catch (const Error&) {

@@ -26,7 +26,7 @@ struct PdfRun {
 };
 
 /// Prints the run as one job, after the printer dialog; a run that stops early still delivers its pages. Gives the
-/// rows of the print list whose page was made.
+/// rows of the print list whose page went to the printer, which leaves out those beyond the dialog's range.
 std::vector<PageRecipient> printreport(const Session& session, const OpenPrintStatus& openStatus);
 
 /// The same into files. One that cannot be written stops the run with a message.

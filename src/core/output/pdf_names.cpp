@@ -5,8 +5,8 @@
 namespace yp {
 namespace {
 
-constexpr qsizetype mostBytes =
-    200; // of 255, leaving room for number, extension and the name of the file in the making
+// Of 255, leaving room for number, extension and the name of the file in the making.
+constexpr qsizetype mostBytes = 200;
 
 QString baseName(const QString& recipientName)
 {

@@ -35,6 +35,44 @@ QLayout* withHint(QWidget* field, const QString& accessibleName, const QString& 
     return row({field, beside}, 14);
 }
 
+std::unique_ptr<Form> makeEmailSetting(Desktop& desktop)
+{
+    auto window = std::make_unique<Form>(desktop, "EmailSetting", "Email Setting", Form::CloseBox::Yes);
+    Form& form = *window;
+    OptionGroup* type =
+        settingOptions(form, "optEmailType", {"Default Email Client", "SMTP"}, &Settings::emailtype, Qt::Horizontal);
+    TextBox* user = settingBox(form, "txtSMTPuser", &Settings::cuser, accountFieldLength);
+    TextBox* host = settingBox(form, "txtSMTPhost", &Settings::chost, accountFieldLength);
+    TextBox* port = settingBox(form, "txtSMTPport", &Settings::cport, portLength);
+
+    const std::optional<QString> stored = storedPassword(form.session());
+    auto* password = new TextBox("txtSMTPpassword", accountFieldLength);
+    password->setEchoMode(QLineEdit::Password);
+    password->setText(stored.value_or(QString()));
+    QObject::connect(password, &QLineEdit::textEdited, &form,
+                     [&](const QString& typed) { form.guard([&] { storePassword(form.session(), typed); }); });
+
+    QVBoxLayout* account = column({captioned(
+        {{"User ID", withHint(user, "User ID", "User id you use to login to your email")},
+         {"Password", withHint(password, "Password", "Password you use to login to your email")},
+         {"SMTP Host", withHint(host, "SMTP Host",
+                                "SMTP Host is the domain of your email provider. Example, smtp.gmail.com or "
+                                "smtp.mail.yahoo.com")},
+         {"SMTP Port", withHint(port, "SMTP Port",
+                                "SMTP Port is the port used by your email provider to send email. Example, gmail "
+                                "uses 465")}})});
+    if (!stored)
+        account->addLayout(row({symbol("caution", 20), named("lblPasswordLost", label(unreadablePassword)), stretch}));
+
+    QPushButton* save = dismissButton(form, "cmdSave", "&Save");
+    form.setContent(column({row({heading("Type"), Gap{}, type, stretch}),
+                            panel("SMTP Settings         (web-based email)", account), row({stretch, save})},
+                           14));
+    form.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    (stored ? user : password)->setFocus();
+    return window;
+}
+
 } // namespace
 
 void SendMail(Desktop& desktop)
@@ -49,7 +87,7 @@ void SendMail(Desktop& desktop)
     QPushButton* send = form.button("cmdSend", "&Send", [&] {
         if (needsPasswordAgain(form.session())) {
             form.prompts().inform(unreadablePassword);
-            EmailSetting(desktop);
+            makeEmailSetting(desktop)->runModal(); // nothing beside the screen can be reached from here
             return;
         }
         // Windows stay alive while a mail server is slow, and this one must not start a second run meanwhile.
@@ -91,38 +129,7 @@ void bullzip(Desktop& desktop)
 
 void EmailSetting(Desktop& desktop)
 {
-    Form form(desktop, "EmailSetting", "Email Setting", Form::CloseBox::Yes);
-    OptionGroup* type =
-        settingOptions(form, "optEmailType", {"Default Email Client", "SMTP"}, &Settings::emailtype, Qt::Horizontal);
-    TextBox* user = settingBox(form, "txtSMTPuser", &Settings::cuser, accountFieldLength);
-    TextBox* host = settingBox(form, "txtSMTPhost", &Settings::chost, accountFieldLength);
-    TextBox* port = settingBox(form, "txtSMTPport", &Settings::cport, portLength);
-
-    const std::optional<QString> stored = storedPassword(form.session());
-    auto* password = new TextBox("txtSMTPpassword", accountFieldLength);
-    password->setEchoMode(QLineEdit::Password);
-    password->setText(stored.value_or(QString()));
-    QObject::connect(password, &QLineEdit::textEdited, &form,
-                     [&](const QString& typed) { form.guard([&] { storePassword(form.session(), typed); }); });
-
-    QVBoxLayout* account = column({captioned(
-        {{"User ID", withHint(user, "User ID", "User id you use to login to your email")},
-         {"Password", withHint(password, "Password", "Password you use to login to your email")},
-         {"SMTP Host", withHint(host, "SMTP Host",
-                                "SMTP Host is the domain of your email provider. Example, smtp.gmail.com or "
-                                "smtp.mail.yahoo.com")},
-         {"SMTP Port", withHint(port, "SMTP Port",
-                                "SMTP Port is the port used by your email provider to send email. Example, gmail "
-                                "uses 465")}})});
-    if (!stored)
-        account->addLayout(row({symbol("caution", 20), named("lblPasswordLost", label(unreadablePassword)), stretch}));
-
-    QPushButton* save = dismissButton(form, "cmdSave", "&Save");
-    runFixed(form,
-             column({row({heading("Type"), Gap{}, type, stretch}),
-                     panel("SMTP Settings         (web-based email)", account), row({stretch, save})},
-                    14),
-             stored ? user : password);
+    desktop.openBeside(makeEmailSetting(desktop));
 }
 
 } // namespace yp

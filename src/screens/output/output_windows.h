@@ -26,7 +26,7 @@ void birthdaydetails(Desktop& desktop);
 /// Set Graph: for every template, beside the screen; or modal, for the templates whose key begins with the name.
 void setgraph(Desktop& desktop, const QString& templateName = {});
 
-/// The way of sending mail and the SMTP account, modal.
+/// The way of sending mail and the SMTP account. It stays beside the screen.
 void EmailSetting(Desktop& desktop);
 
 /// Says that charts cannot be drawn, unless the user has switched the notice off.

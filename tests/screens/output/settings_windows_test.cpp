@@ -39,21 +39,22 @@ TEST_F(SettingsWindows, PrintChoicesAreStoredAtOnceAndTheTemplateVariantOnlyByUp
 
 TEST_F(SettingsWindows, TheMailAccountIsStoredAsItIsTyped)
 {
-    expectWindow("EmailSetting", [&] {
-        choose("optEmailType", 2);
-        type("txtSMTPuser", "shop@example.com");
-        type("txtSMTPpassword", "open sesame");
-        type("txtSMTPhost", "smtp.example.com");
-        type("txtSMTPport", "465");
-        screenshot("EmailSetting");
-
-        const Settings stored = store.sysinfo.read();
-        EXPECT_EQ(stored.emailtype, 2);
-        EXPECT_EQ(stored.cuser + ' ' + stored.chost + ' ' + stored.cport, "shop@example.com smtp.example.com 465");
-        EXPECT_EQ(stored.cpassword, vault.protect("open sesame"));
-        click("cmdSave");
-    });
     EmailSetting(desktop());
+    ASSERT_TRUE(window("EmailSetting"));
+    EXPECT_FALSE(window("EmailSetting")->isModal());
+    choose("optEmailType", 2);
+    type("txtSMTPuser", "shop@example.com");
+    type("txtSMTPpassword", "open sesame");
+    type("txtSMTPhost", "smtp.example.com");
+    type("txtSMTPport", "465");
+    screenshot("EmailSetting");
+
+    const Settings stored = store.sysinfo.read();
+    EXPECT_EQ(stored.emailtype, 2);
+    EXPECT_EQ(stored.cuser + ' ' + stored.chost + ' ' + stored.cport, "shop@example.com smtp.example.com 465");
+    EXPECT_EQ(stored.cpassword, vault.protect("open sesame"));
+    click("cmdSave");
+    EXPECT_FALSE(window("EmailSetting"));
 }
 
 TEST_F(SettingsWindows, TheChartNoticeCanBeSwitchedOff)
@@ -129,6 +130,7 @@ TEST_F(SettingsWindows, OwnValuesAreSavedOnlyWithoutAGap)
         click("cmdSave");
     });
     click("cmdUserData");
+    EXPECT_TRUE(desktop().activeForm() == window("setgraph"));
     EXPECT_EQ(text("lblCustom"), "Cup of Coffee");
     EXPECT_EQ(store.table("usergraph").rows().size(), 126U);
     EXPECT_EQ(store.table("usergraph").find("2024").value()["usrvalue"], "3.10");
