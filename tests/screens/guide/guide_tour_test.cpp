@@ -83,6 +83,9 @@ TEST_F(GuideTour, AFirstKeepsake)
     screenshot("milestone");
     click("cmdOk");
     EXPECT_THAT(previewedPage().text(), HasText("1985"));
+
+    expectPicture("helpscrn", "help");
+    click("cmdHlp");
 }
 
 TEST_F(GuideTour, AClientIsFoundAndCompleted)
