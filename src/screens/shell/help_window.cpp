@@ -7,7 +7,26 @@
 #include "screens/widgets/layouts.h"
 #include "screens/widgets/text_boxes.h"
 
+#include <QTextBlock>
+
 namespace yp {
+namespace {
+
+/// A line in capitals is a heading.
+void emboldenHeadings(QTextDocument& help)
+{
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::DemiBold);
+    for (QTextBlock line = help.begin(); line.isValid(); line = line.next()) {
+        if (line.text().isUpper()) {
+            QTextCursor cursor(line);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(bold);
+        }
+    }
+}
+
+} // namespace
 
 void requestHelp(Desktop& desktop, const QString& screen, bool waits)
 {
@@ -26,6 +45,7 @@ void helpscrn(Desktop& desktop, const QString& help_instr, const QString& lcscre
 
     auto* text = new MemoBox("edtHelp_instr");
     text->setPlainText(help_instr);
+    emboldenHeadings(*text->document());
     text->setReadOnly(true);
     text->setBackgroundRole(QPalette::Base);
     text->document()->setDocumentMargin(14);
