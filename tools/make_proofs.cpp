@@ -20,7 +20,8 @@ void makeProofs(const QStringList& arguments)
     Typesetter typesetter;
     PdfFile proofs(arguments[1]);
     for (const TemplateEntry& entry : store.scrntabl.all()) {
-        if (entry.isCertificate() ? entry.scrnname.endsWith("_NO") : !entry.scrnname.startsWith("CARD"))
+        // The other alignments of a card differ only in their place on the sheet.
+        if (!entry.isCertificate() && !entry.scrnname.startsWith("CARD"))
             continue;
         PageValues values = samples.values(entry, sample);
         for (const QString& change : arguments.mid(4)) {

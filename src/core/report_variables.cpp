@@ -43,6 +43,10 @@ const std::pair<QString, QString V::*> variables[] = {
     {"science", &V::science},
     {"birthdays", &V::birthdays},
     {"birthdays_heading", &V::birthdays_heading},
+    {"bstactor", &V::bstactor},
+    {"actrrole", &V::actrrole},
+    {"bstactrs", &V::bstactrs},
+    {"actsrole", &V::actsrole},
 };
 
 } // namespace

@@ -31,6 +31,7 @@ struct ReportVariables {
     /// What a certificate may print without a slot for it.
     QString science;
     QString birthdays, birthdays_heading;
+    QString bstactor, actrrole, bstactrs, actsrole; ///< apart, since names and titles have hyphens of their own
 
     /// The variable of that name, in any letter case; null when there is none.
     QString* find(const QString& name);

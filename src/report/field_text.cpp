@@ -63,8 +63,8 @@ QString valueOf(const QRegularExpressionMatch& match, const PageValues& values)
     }
     if (match.capturedView(5) == u"join")
         return runTogether(value.split('\n'));
-    if (match.capturedView(5) == u"dash" && value.count('-') == 1)
-        return withoutDanglingSeparators(value).replace('-', u" – "_qs).simplified();
+    if (match.capturedView(5) == u"dash")
+        return value.replace(u" - "_qs, u" – "_qs);
     return value;
 }
 

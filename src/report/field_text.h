@@ -12,7 +12,7 @@
 //   {name}         a named value
 //   {name:2}       its second line; {name:2-4} and {name:2-} give several
 //   {name|join}    its lines run together
-//   {name|dash}    a hyphen between two parts set as a dash, provided there is only one
+//   {name|dash}    a hyphen between blanks set as a dash
 //
 // A line may begin with a print condition, "[pstone !year] ", and then with one of these marks:
 //

@@ -9,7 +9,7 @@ PageValues someValues()
 {
     PageValues values{{"Person", "# {city}"}, {"city", "Boston"},
                       {"blank", " "},         {"news", "One.\rTwo.\r\nThree."},
-                      {"songs", "A\nB"},      {"stars", "Ann Lee-Up\n-\nDay-Lewis-Lincoln\nTom-"}};
+                      {"songs", "A\nB"},      {"stars", "Ann Lee - Up\n - \nDay-Lewis - Lincoln\nTom - "}};
     values.setFlag("pstone", true);
     return values;
 }
@@ -25,7 +25,7 @@ TEST(FieldText, NamesLinesMarksAndConditions)
         {"{news:2}/{news:2-}/{news:1-2}/{news:9}", false, "Two./Two.\nThree./One.\nTwo./"},
         {"{news|join} {songs|join}", false, "One. Two. Three. A; B"},
         {"1 {stars:1|dash}\n2 {stars:2|dash}\n3 {stars:3|dash}\n4 {stars:4|dash}", true,
-         "1 Ann Lee – Up\n3 Day-Lewis-Lincoln\n4 Tom"},
+         "1 Ann Lee – Up\n3 Day-Lewis – Lincoln\n4 Tom"},
         {"a\n{blank}\nb", false, "a\n \nb"},
         {"a\n{blank}\n{city}, {blank} {blank}\n{blank}, {city}", true, "a\nBoston\nBoston"},
         {"[pstone city] a\n[pstone blank] b\n[!pstone] c\n[!unknown] d", false, "a\nd"},

@@ -78,10 +78,28 @@ TEST_F(ShippedTemplates, StoneSignAndChartComeAndGo)
 
         values.setFlag("pstone", false);
         values.setFlag("graphprint", false);
-        for (const char* gone : {"Topaz", "Scorpio", "birthstone", "birth sign", " in 1961:"})
+        for (const char* gone : {"Topaz", "Scorpio", "birthstone", "gemstone", "stone of the", "birth sign", "star sign", " in 1961:"})
             EXPECT_FALSE(prints(gone)) << gone;
         EXPECT_TRUE(prints(famous));
     }
+}
+
+TEST_F(ShippedTemplates, OnlyThoseNamedForBirthdaysSpeakOfBirth)
+{
+    for (const TemplateEntry& entry : store.scrntabl.all()) {
+        if (!entry.isCertificate() || entry.formname.contains("Birthday"))
+            continue;
+        const QString text = samples.page(entry, {"Ann and Tom", {1969, 7, 20}}).text().toLower();
+        EXPECT_FALSE(text.contains("birth") || text.contains("born under")) << entry.scrnname;
+    }
+}
+
+TEST_F(ShippedTemplates, ADashPartsAStarFromTheMovieWhateverHyphensTheyHave)
+{
+    const auto printed = [&](int year) { return samples.page(entry("CHRON"), {"Ann", {year, 1, 1}}).text(); };
+    EXPECT_THAT(printed(1989), HasText("Actor: Daniel Day-Lewis – My Left Foot"));
+    EXPECT_THAT(printed(1959), HasText("Actor: Charlton Heston – Ben-Hur"));
+    EXPECT_FALSE(printed(1885).contains("Actor"));
 }
 
 TEST_F(ShippedTemplates, PrintOnlyBlocksThatTheirSlotsFillInFontsThatAreInstalled)

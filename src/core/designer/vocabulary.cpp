@@ -25,6 +25,10 @@ constexpr Captions onCertificates = {
     {"birthdays", "Shared birthdays"},
     {"birthdays_heading", "Shared birthdays heading"},
     {"gcgraphheader", "Chart heading"},
+    {"bstactor", "Actor"},
+    {"actrrole", "Actor’s movie"},
+    {"bstactrs", "Actress"},
+    {"actsrole", "Actress’s movie"},
 };
 
 constexpr Captions presentPrices = {

@@ -117,6 +117,10 @@ void loaddflt(const Session& session)
         fillStoneAndSign(session);
     }
 
+    const TextRow films = rowOrBlank(store.table("movies"), date);
+    for (const char* column : {"bstactor", "actrrole", "bstactrs", "actsrole"})
+        variables.set(column, films[column].trimmed());
+
     variables.science = rowOrBlank(store.table("science"), date)["science"];
     variables.birthdays = birthdaysBlock(rowOrBlank(store.table("birthday"), date));
     variables.birthdays_heading = store.dbfs.byHeading("Birthdays").value_or(Category{}).heading();

@@ -77,7 +77,8 @@ void breakEvenly(const Paragraph& paragraph, double width, std::vector<Line>& li
         return lines.size() - before;
     };
     const size_t fewest = linesWith(0);
-    if (fewest == 1)
+    // A break at a dash reads better still.
+    if (fewest == 1 || (fewest == 2 && isDash(lines[before].pieces.back())))
         return;
     double unused = 0;
     for (double step = width / 4; step > 0.25; step /= 2) {

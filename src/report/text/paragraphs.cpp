@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <numeric>
 
 namespace yp {
@@ -16,10 +17,22 @@ bool separatesWords(QChar c)
     return c.unicode() <= ' ' || (c.unicode() >= 0x7f && c != QChar::Nbsp && c.isSpace());
 }
 
-/// "No." stays with its number.
+/// A word that should not end a line: an initial, a short title, or the article that opens a quotation.
+bool leansOnNext(QStringView word, QChar next)
+{
+    if (word.endsWith('.') && next.isDigit())
+        return word == u"No.";
+    const bool isInitial = word.size() == 2 && word[0].isUpper() && word[1] == '.';
+    constexpr QStringView leaning[] = {u"St.", u"Mr.", u"Mrs.", u"Dr.", u"Vice", u"“The", u"“A", u"“I", u"(The"};
+    return isInitial || std::ranges::count(leaning, word) > 0;
+}
+
 bool isBindingBlank(QStringView text, qsizetype at)
 {
-    return text[at] == ' ' && at + 1 < text.size() && text[at + 1].isDigit() && text.first(at).endsWith(u"No.");
+    if (text[at] != ' ' || at + 1 == text.size() || !text[at + 1].isLetterOrNumber())
+        return false;
+    const QStringView before = text.first(at);
+    return leansOnNext(before.sliced(before.lastIndexOf(' ') + 1), text[at + 1]);
 }
 
 /// Where the piece that begins at `start` ends: at a blank, or after a hyphen between two syllables.
