@@ -59,6 +59,17 @@ TEST(Text, StandsWhereItsAlignmentSays)
     EXPECT_NEAR(setOf("Milk\t$1\t$20").extent.right(), frame.right(), 0.01);
 }
 
+TEST(Text, NoLineEndsInAWordThatLeansOnTheNext)
+{
+    const QString text = "Vice President Ford and F. W. Smith sing “The Mikado” in St. Louis, a No. 1 hit.";
+    for (double width = 80; width < 300; width += 5) {
+        const QString set = setOf(text, {}, {100, 100, width, 200}).text;
+        EXPECT_EQ(set.simplified(), text);
+        for (const char* stranded : {"Vice\n", "F.\n", "W.\n", "“The\n", "St.\n", "No.\n"})
+            EXPECT_FALSE(set.contains(stranded)) << set;
+    }
+}
+
 TEST(Text, ColumnsBreakBetweenSectionsRatherThanEvenly)
 {
     const SetText set = setOf("# A\n1\n2\n3\n4\n# B\n5\n6", {.columns = 2}, {100, 100, 200, 250});
