@@ -78,7 +78,8 @@ TEST_F(ShippedTemplates, StoneSignAndChartComeAndGo)
 
         values.setFlag("pstone", false);
         values.setFlag("graphprint", false);
-        for (const char* gone : {"Topaz", "Scorpio", "birthstone", "gemstone", "stone of the", "birth sign", "star sign", " in 1961:"})
+        for (const char* gone :
+             {"Topaz", "Scorpio", "birthstone", "gemstone", "stone of the", "birth sign", "star sign", " in 1961:"})
             EXPECT_FALSE(prints(gone)) << gone;
         EXPECT_TRUE(prints(famous));
     }

@@ -1,5 +1,7 @@
 #include "report/text/lines.h"
 
+#include <optional>
+
 namespace yp {
 namespace {
 
@@ -32,15 +34,23 @@ bool isDash(const Piece& piece)
     return piece.word->text == u"–";
 }
 
+/// The place after a dash in a full line, beyond its first `kept` pieces, from which all the rest makes one more line.
+std::optional<size_t> breakAtDash(Pieces pieces, size_t count, size_t kept, double nextRoom)
+{
+    for (size_t index = count; index > kept; --index) {
+        if (isDash(pieces[index - 1]) && widthOf(pieces.subspan(index)) <= nextRoom)
+            return index;
+    }
+    return {};
+}
+
 /// Takes back pieces from a full line where that reads better: after a dash, never before one, and so that no short
 /// word is left alone on the last line.
 size_t betterBreak(Pieces pieces, size_t count, double nextRoom)
 {
+    if (const std::optional<size_t> atDash = breakAtDash(pieces, count, 0, nextRoom))
+        return *atDash;
     const auto restFits = [&](size_t from) { return widthOf(pieces.subspan(from)) <= nextRoom; };
-    for (size_t index = count; index > 0; --index) {
-        if (isDash(pieces[index - 1]) && restFits(index))
-            return index;
-    }
     const bool leavesShortWord = count > 2 && count + 1 == pieces.size() && pieces.back().word->width < shortWord;
     return (count > 1 && isDash(pieces[count])) || (leavesShortWord && restFits(count - 1)) ? count - 1 : count;
 }
@@ -54,8 +64,11 @@ void breakParagraph(const Paragraph& paragraph, double width, double unused, std
     do {
         const double indent = first ? paragraph.firstIndent : paragraph.laterIndent;
         size_t count = piecesFitting(rest, width - indent - unused, spaceFactor);
+        const double nextRoom = width - paragraph.laterIndent - unused;
         if (count < rest.size() && paragraph.align != Align::Justify)
-            count = betterBreak(rest, count, width - paragraph.laterIndent - unused);
+            count = betterBreak(rest, count, nextRoom);
+        else if (count < rest.size() && first) // an entry of a list, such as a song and its singer
+            count = breakAtDash(rest, count, count / 2, nextRoom).value_or(count);
         lines.push_back({.paragraph = &paragraph,
                          .pieces = rest.first(count),
                          .indent = indent,

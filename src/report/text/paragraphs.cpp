@@ -17,14 +17,15 @@ bool separatesWords(QChar c)
     return c.unicode() <= ' ' || (c.unicode() >= 0x7f && c != QChar::Nbsp && c.isSpace());
 }
 
-/// A word that should not end a line: an initial, a short title, or the article that opens a quotation.
+/// A word that should not end a line: an initial, a short title, or a short word that opens a quotation.
 bool leansOnNext(QStringView word, QChar next)
 {
     if (word.endsWith('.') && next.isDigit())
         return word == u"No.";
     const bool isInitial = word.size() == 2 && word[0].isUpper() && word[1] == '.';
-    constexpr QStringView leaning[] = {u"St.", u"Mr.", u"Mrs.", u"Dr.", u"Vice", u"“The", u"“A", u"“I", u"(The"};
-    return isInitial || std::ranges::count(leaning, word) > 0;
+    const bool opensQuotation = word.size() <= 4 && word.startsWith(u'“') && word.back().isLetter();
+    constexpr QStringView titles[] = {u"St.", u"Mr.", u"Mrs.", u"Dr.", u"Vice"};
+    return isInitial || opensQuotation || std::ranges::count(titles, word) > 0;
 }
 
 bool isBindingBlank(QStringView text, qsizetype at)
