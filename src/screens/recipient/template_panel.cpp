@@ -32,6 +32,7 @@ void makeQuiet(MemoBox& box)
     useSmallType(&box);
     box.setReadOnly(true);
     box.setFrameShape(QFrame::NoFrame);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // a blank at the end of a full line would bring it up
     box.document()->setDocumentMargin(0);
     box.setFixedHeight(3 * box.fontMetrics().lineSpacing() + 2);
     box.viewport()->setAutoFillBackground(false);
