@@ -5,6 +5,7 @@ import argparse
 import collections
 import math
 import random
+import re
 import signal
 import tempfile
 from pathlib import Path
@@ -14,6 +15,7 @@ from .place import Place
 from .scenarios import SCENARIOS
 
 PAGES = "home/pages/"
+TEMPORARY = re.compile(r".*\.\w{2,3}\.[A-Za-z]{6}")
 
 
 class Trials:
@@ -27,7 +29,7 @@ class Trials:
         place.put_back()
         undisturbed = place.run(self.work)
         assert undisturbed.code == 0 and not undisturbed.errors, undisturbed
-        self.microseconds = undisturbed.microseconds
+        self.durations = [undisturbed.microseconds]
         self.after = self.after_next_start()
         # Work that belongs to starting is taken up again by the next start, so it has only one end.
         assert (self.before == self.after) == (self.work == "start"), _differences(self.before, self.after)
@@ -39,6 +41,10 @@ class Trials:
 
     def state(self):
         contents = self.after_next_start()
+        # A new file gets a name only for the instant before it takes the place of the old one, but a kill can hit that.
+        for name in [name for name in contents if TEMPORARY.fullmatch(name)]:
+            del contents[name]
+            self.tally["left over", "temporary files"] += 1
         if contents == self.after:
             return "as after"
         # A batch is whole page by page.
@@ -52,10 +58,12 @@ class Trials:
         """Tries until a kill comes before the work has ended."""
         while True:
             self.place.put_back()
-            outcome = self.place.run(self.work, kill_after=random.randint(1, self.microseconds))
+            duration = random.choice(self.durations)
+            moment = random.triangular(1, duration, duration)  # work begins by reading and ends by writing
+            outcome = self.place.run(self.work, kill_after=int(moment))
             if outcome.microseconds is None:
                 break
-            self.microseconds = outcome.microseconds
+            self.durations.append(outcome.microseconds)
         assert outcome.code == -signal.SIGKILL, outcome
         self.tally["killed", self.state()] += 1
 

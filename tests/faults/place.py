@@ -69,7 +69,7 @@ class Place:
             name = str(path.relative_to(self.root))
             if path.suffix == ".db" and path.parent.name != "newdata":
                 contents |= {f"{name}: {table}": _digest(rows) for table, rows in _tables(path)}
-            elif path.parent.name == "pages":
+            elif path.parent.name == "pages" and path.suffix == ".pdf":
                 contents[name] = _digest(pdf_text(path))
             elif path.name == "B-1.FRT" and path.parent.name == "rpts":
                 contents[name] = _digest(_pictures_in_use(path))

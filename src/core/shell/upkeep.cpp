@@ -30,6 +30,13 @@ void checkStructure(Store& store)
     bringSchemaUpToDate(store.database);
 }
 
+void removeSpentJournals(const Session& session)
+{
+    const QString dbfs = session.folder.dbfs();
+    for (const QString& name : listFiles(dbfs, QString(databaseFileName) + "-mj?????????"))
+        removeFile(pathIn(dbfs, name));
+}
+
 void takeOverWaitingRecipients(Store& store, const QString& home)
 {
     const QString folder = pathIn(home, "ZQtemp");

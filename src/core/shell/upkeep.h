@@ -10,6 +10,10 @@ namespace yp {
 /// is for the repair to mend.
 void checkStructure(Store& store);
 
+/// Removes the files by which SQLite ties together a commit to both databases, and which it forgets after a kill at
+/// the wrong moment. Only for when both have been read: until then it may need one to undo that commit.
+void removeSpentJournals(const Session& session);
+
 /// Appends the recipients that an earlier version left waiting in `ZQtemp` under `home`, and then removes that folder.
 void takeOverWaitingRecipients(Store& store, const QString& home);
 

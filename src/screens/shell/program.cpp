@@ -35,6 +35,7 @@ bool Program::start()
     attempt([this] { autobackup(folder_, ports_.prompts, ports_.clock); });
     if (!attempt([this] { openData(); }))
         return false;
+    attempt([this] { removeSpentJournals(*session_); });
     attempt([this] { takeOverWaitingRecipients(*store_, home_); });
     attempt([this] { beginRun(); });
     attempt([this] { discardAbandonedCopies(*session_); });

@@ -8,6 +8,15 @@ namespace yp::test {
 
 using Upkeep = SessionTest;
 
+TEST_F(Upkeep, RemovesSpentJournalsAndNothingElse)
+{
+    writeFile(folder.backupFile(), {});
+    const QStringList before = listFiles(folder.dbfs());
+    writeFile(folder.dbfs() + "/falvoria.db-mj5D152D933", {});
+    removeSpentJournals(session);
+    EXPECT_EQ(listFiles(folder.dbfs()), before);
+}
+
 TEST_F(Upkeep, AddsWhatOlderDataLacksAndLeavesCurrentDataAlone)
 {
     store.sysinfo.change([](Settings& settings) { settings.pdob = 3; });
