@@ -242,6 +242,8 @@ TEST_F(RealOutput, TheProgressWindowAnswersWhileTheServerIsSlow)
     watch.callOnTimeout([&] {
         if (QWidget* status = statusShowing("Printing Page 1 of 2"); status && server.passwordsSeen() > 0) {
             QTest::keyClick(status, Qt::Key_Return);
+            EXPECT_TRUE(control("lblSending").isVisible());
+            EXPECT_FALSE(control("cmdSend").isEnabled());
             answeredMeanwhile = !status->isVisible() && server.mails().empty();
         }
     });

@@ -83,7 +83,14 @@ void SendMail(Desktop& desktop)
     message->setHeightInLines(10);
     message->setMinimumWidth(440);
 
-    auto* controls = new QWidget;
+    QLabel* sending = named("lblSending", heading("Sending..."));
+    sending->hide();
+    const auto setSending = [&](bool on) {
+        for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            control->setEnabled(!on || control == sending);
+        sending->setVisible(on);
+    };
+
     QPushButton* send = form.button("cmdSend", "&Send", [&] {
         if (needsPasswordAgain(form.session())) {
             form.prompts().inform(unreadablePassword);
@@ -91,18 +98,17 @@ void SendMail(Desktop& desktop)
             return;
         }
         // Windows stay alive while a mail server is slow, and this one must not start a second run meanwhile.
-        controls->setEnabled(false);
-        const auto enable = qScopeGuard([&] { controls->setEnabled(true); });
+        setSending(true);
+        const auto enable = qScopeGuard([&] { setSending(false); });
         mailEveryone(desktop);
         form.release();
     });
     QPushButton* close = form.button("cmdClose", "&Close", form.closer());
     form.setCancelButton(close);
 
-    controls->setLayout(column({{captioned({{"Subject Line", subject}, {"Message", message}}), 1},
-                                row({helpButton(form, "sendmail"), stretch, send, close})},
-                               14));
-    form.setContent(column({controls}));
+    form.setContent(column({{captioned({{"Subject Line", subject}, {"Message", message}}), 1},
+                            row({helpButton(form, "sendmail"), sending, stretch, send, close})},
+                           14));
     subject->setFocus();
     form.runModal();
 }

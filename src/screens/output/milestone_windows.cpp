@@ -133,6 +133,7 @@ void askAge(Desktop& desktop, const AgeQuestion& texts)
     const TypedRecipient asTyped = form.state().typed;
     auto* box = new RangeField("txtMage", texts.digits, 0, texts.most);
     box->setWidthInDigits(4);
+    box->keepFocusWhenFull(); // or the Enter that follows "116" would close the refusal unread
     box->setText("0");
     box->setAccessibleName(texts.question);
     form.onLeave(box, [&] {

@@ -107,6 +107,8 @@ TEST_F(RequestWindows, ACelebrationDateIsMovedBackOnceFromTheDateTyped)
     expectWindow("birthdayage", [&] {
         prompts.expectMessage("Maximum Age can be 115");
         type("txtMage", "116");
+        press(Qt::Key_Return);
+        EXPECT_EQ(focus(), "txtMage");
         for (const char* age : {"30", "41", "41"}) {
             type("txtMage", age);
             press(Qt::Key_Tab);
