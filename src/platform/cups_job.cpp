@@ -80,8 +80,16 @@ CupsJob::CupsJob(const QPrinter& printer)
 
 void CupsJob::add(const Page& page)
 {
+    ++pageCount_;
     if (!painter_.add(page) || spool_.error() != QFileDevice::NoError)
         failToSpool();
+}
+
+bool CupsJob::keptLastPage() const
+{
+    // CUPS picks the odd or even ones after it has put several pages on a side.
+    const int side = (pageCount_ - 1) / std::max(1, options_.value("number-up").toInt()) + 1;
+    return options_.value("page-set") != (side % 2 == 0 ? "odd" : "even");
 }
 
 void CupsJob::finish()

@@ -22,6 +22,7 @@ public:
     explicit CupsJob(const QPrinter& printer);
 
     void add(const Page& page) override;
+    bool keptLastPage() const override;
     void finish() override;
 
 private:
@@ -33,6 +34,7 @@ private:
     WholeWrites<QTemporaryFile> spool_;
     QPdfWriter writer_;
     PagePainter painter_;
+    int pageCount_ = 0;
 };
 
 } // namespace yp

@@ -21,15 +21,17 @@ public:
     void add(const Page& page) override
     {
         ++pageNumber_;
-        if (keptLastPage())
+        if (isInRange())
             sink_->add(page);
     }
 
-    bool keptLastPage() const override { return range_.isEmpty() || range_.contains(pageNumber_); }
+    bool keptLastPage() const override { return isInRange() && sink_->keptLastPage(); }
 
     void finish() override { sink_->finish(); }
 
 private:
+    bool isInRange() const { return range_.isEmpty() || range_.contains(pageNumber_); }
+
     std::unique_ptr<PageSink> sink_;
     QPageRanges range_;
     int pageNumber_ = 0;

@@ -85,6 +85,25 @@ TEST_F(Printing, FollowsTheDialogForThatJobOnly)
     EXPECT_EQ(jobs[1].attributes["copies"], "1");
 }
 
+TEST_F(Printing, KnowsWhichPagesTheServerWillLeaveOut)
+{
+    const PrinterDialogUser user([](QDialog& dialog) {
+        control<QComboBox>(dialog, "pageSetCombo").setCurrentText("Even Pages");
+        dialog.accept();
+    });
+    const auto job = printers.startJob("Greetings", static_cast<int>(names.size()));
+    QStringList kept;
+    for (const QString& name : names) {
+        job->add(pageSaying(name));
+        if (job->keptLastPage())
+            kept << name;
+    }
+    job->finish();
+
+    EXPECT_EQ(kept, (QStringList{"Bob", "Dan"}));
+    EXPECT_EQ(cups.jobs().at(0).attributes["page-set"], "even");
+}
+
 TEST_F(Printing, StartsFromThePaperOfThePageSetup)
 {
     {
