@@ -98,7 +98,7 @@ EditorNotice ContentEditor::save()
 
 void ContentEditor::loadKey()
 {
-    split(current_ ? current_->key() : QString(), rules_.key);
+    split(currentKey(), rules_.key);
 }
 
 void ContentEditor::loadRow()

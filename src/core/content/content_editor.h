@@ -73,6 +73,7 @@ protected:
     QDate the_date() const { return session_.state.page.the_date; }
     const TextTable& table() const { return table_; }
     const std::optional<TextRow>& current() const { return current_; }
+    QString currentKey() const { return current_ ? current_->key() : QString(); }
 
 private:
     void stepTo(std::optional<TextRow> row);

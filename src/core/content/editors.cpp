@@ -152,12 +152,12 @@ class AnimalEditor : public ContentEditor {
     EditorNotice search() override
     {
         EditorNotice notice = ContentEditor::search();
-        locn = current() ? std::max<qsizetype>(0, current()->key().indexOf(value(srchyr))) : 0;
+        locn = std::max<qsizetype>(0, currentKey().indexOf(value(srchyr)));
         loadKey();
         return notice;
     }
 
-    void loadKey() override { split(current() ? current()->key().mid(locn) : QString(), rules().key); }
+    void loadKey() override { split(currentKey().mid(locn), rules().key); }
 
     EditorNotice savedNotice() const override { return {ContentEditor::savedNotice().text, true, 1500ms}; }
 

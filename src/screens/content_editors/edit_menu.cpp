@@ -18,6 +18,8 @@ namespace {
 /// activate the editor, and so drop the very text being worked on.
 class FindWindow : public QDialog {
 public:
+    using Search = void (FindWindow::*)(const TextTarget&);
+
     explicit FindWindow(Form& form);
 
     /// The form's box that has the focus, or had it before the menu bar took it.
@@ -25,12 +27,15 @@ public:
     bool canSearch() const { return target() && !sought_->text().isEmpty(); }
 
     void ask();
-    void findAgain();
-    void replaceAndFindAgain();
-    void replaceAll();
+
+    /// Does one of the three below, if there is a box and something to look for.
+    void run(Search search);
+    void findAgain(const TextTarget& box);
+    void replaceAndFindAgain(const TextTarget& box);
+    void replaceAll(const TextTarget& box);
 
 private:
-    QPushButton* button(const QString& name, const QString& caption, void (FindWindow::*action)());
+    QPushButton* button(const QString& name, const QString& caption, Search search);
     Qt::CaseSensitivity sensitivity() const
     {
         return matchCase_->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -66,13 +71,10 @@ FindWindow::FindWindow(Form& form) : QDialog(&form, Qt::Tool), form_(form)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QPushButton* FindWindow::button(const QString& name, const QString& caption, void (FindWindow::*action)())
+QPushButton* FindWindow::button(const QString& name, const QString& caption, Search search)
 {
     auto* result = named(name, new QPushButton(caption));
-    connect(result, &QPushButton::clicked, this, [this, action] {
-        if (canSearch())
-            (this->*action)();
-    });
+    connect(result, &QPushButton::clicked, this, [this, search] { run(search); });
     return result;
 }
 
@@ -89,25 +91,31 @@ void FindWindow::ask()
     sought_->selectAll();
 }
 
-void FindWindow::findAgain()
+void FindWindow::run(Search search)
 {
-    if (!target()->findNext(sought_->text(), sensitivity()))
+    if (const std::optional<TextTarget> box = target(); box && canSearch())
+        (this->*search)(*box);
+}
+
+void FindWindow::findAgain(const TextTarget& box)
+{
+    if (!box.findNext(sought_->text(), sensitivity()))
         sayNotFound();
 }
 
-void FindWindow::replaceAndFindAgain()
+void FindWindow::replaceAndFindAgain(const TextTarget& box)
 {
-    if (target()->selection().compare(sought_->text(), sensitivity()) != 0) {
-        findAgain();
+    if (box.selection().compare(sought_->text(), sensitivity()) != 0) {
+        findAgain(box);
         return;
     }
-    target()->replaceSelection(replacement_->text());
-    target()->findNext(sought_->text(), sensitivity());
+    box.replaceSelection(replacement_->text());
+    box.findNext(sought_->text(), sensitivity());
 }
 
-void FindWindow::replaceAll()
+void FindWindow::replaceAll(const TextTarget& box)
 {
-    if (!target()->replaceAll(sought_->text(), replacement_->text(), sensitivity()))
+    if (!box.replaceAll(sought_->text(), replacement_->text(), sensitivity()))
         sayNotFound();
 }
 
@@ -123,15 +131,23 @@ MenuBar editMenuBar(Form& form)
     const auto editing = [finder](const char* prompt, const char* key, const char* status, Applies applies,
                                   auto command) {
         return MenuEntry{.prompt = prompt,
-                         .action = [=] { finder->target()->apply(command); },
+                         .action =
+                             [=] {
+                                 if (const auto box = finder->target())
+                                     box->apply(command);
+                             },
                          .key = QKeySequence(key),
                          .status = status,
-                         .enabled = [=] { return finder->target() && applies(*finder->target()); }};
+                         .enabled =
+                             [=] {
+                                 const auto box = finder->target();
+                                 return box && applies(*box);
+                             }};
     };
     const auto searching = [finder](const char* prompt, const char* key, const char* status,
-                                    void (FindWindow::*action)()) {
+                                    FindWindow::Search search) {
         return MenuEntry{.prompt = prompt,
-                         .action = [=] { (finder->*action)(); },
+                         .action = [=] { finder->run(search); },
                          .key = QKeySequence(key),
                          .status = status,
                          .enabled = [=] { return finder->canSearch(); }};

@@ -41,8 +41,10 @@ EditorForm::EditorForm(Desktop& desktop, std::unique_ptr<ContentEditor> editor, 
     rowPanel->setMinimumWidth(std::max(narrowestRow, rowPanel->minimumSizeHint().width()));
 
     const auto frameButton = [this](const QString& name, const QString& caption, Action action) {
-        tabChain_.push_back(command((window_.cmgButtons.contains(name) ? "cmg" : "cmd") + name, caption, action));
-        return static_cast<QPushButton*>(tabChain_.back());
+        const QString prefix = window_.cmgButtons.contains(name) ? "cmg" : "cmd";
+        QPushButton* result = command(prefix + name, caption, std::move(action));
+        tabChain_.push_back(result);
+        return result;
     };
     QPushButton* save = frameButton("Sve", "S&AVE", [this] { present(editor_->save()); });
     QPushButton* close = frameButton("Cancl", "&CLOSE", closer());

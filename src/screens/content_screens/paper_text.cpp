@@ -100,7 +100,7 @@ void PaperText::makeBox(const QString& accessibleName)
     document()->setDocumentMargin(boxMargin);
 }
 
-void PaperText::makeEditable(std::function<void(const QString&)> edited)
+void PaperText::makeEditable(const std::function<void(const QString&)>& edited)
 {
     setTextInteractionFlags(Qt::TextEditorInteraction);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -174,16 +174,22 @@ void PaperText::formatParagraphs(const QTextBlockFormat& format)
     all.endEditBlock();
 }
 
+bool PaperText::passFocusOn(bool next)
+{
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): QTextEdit's own keeps the focus wherever Tab is typed
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
 bool PaperText::focusNextPrevChild(bool next)
 {
     // Where Tab is typed, Shift+Tab still leads out of the box.
-    return next ? QTextEdit::focusNextPrevChild(true) : QAbstractScrollArea::focusNextPrevChild(false);
+    return next ? QTextEdit::focusNextPrevChild(true) : passFocusOn(false);
 }
 
 void PaperText::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier)
-        QAbstractScrollArea::focusNextPrevChild(true);
+        passFocusOn(true);
     else
         QTextEdit::keyPressEvent(event);
 }

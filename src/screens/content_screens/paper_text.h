@@ -38,7 +38,7 @@ public:
     void makeBox(const QString& accessibleName);
 
     /// Lets the user type in it. `edited` gets the text after every change that the user makes.
-    void makeEditable(std::function<void(const QString&)> edited = {});
+    void makeEditable(const std::function<void(const QString&)>& edited = {});
 
     void setSelectsOnEntry(bool selects) { selectsOnEntry_ = selects; }
 
@@ -62,6 +62,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool passFocusOn(bool next);
     void fit();
     void setTypeSize(int pixels);
     void formatParagraphs(const QTextBlockFormat& format);

@@ -24,6 +24,7 @@ void rptfilename(Desktop& desktop, const QString& folder, const QString& oldName
         if (const std::optional<Message> objection = objectionToName(folder, newName)) {
             form.prompts().show(*objection);
             name->setFocus();
+            name->selectAll();
             return;
         }
         // Where files cannot be renamed no other name would do either, and there is no other way out.

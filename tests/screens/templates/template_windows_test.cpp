@@ -2,6 +2,7 @@
 #include "screens/widgets/option_group.h"
 #include "support/window_test.h"
 
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -37,8 +38,9 @@ TEST_F(TemplateWindows, AMisnamedPairIsRenamedAndThenTakenIn)
                                               {"with", "already exists"}}) {
             type("txtRpt_name", name);
             prompts.expectMessage(objection);
-            click("cmdOk");
+            press(Qt::Key_Return);
         }
+        EXPECT_EQ(control<QLineEdit>("txtRpt_name").selectedText(), "with");
         type("txtRpt_name", "bday1");
         press(Qt::Key_Return);
     });
