@@ -5,6 +5,7 @@
 #include "screens/widgets/layouts.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -105,7 +106,10 @@ bool FloatingPanel::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Resize && isVisible())
         takePlace();
-    return false;
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !isVisible())
+        return false;
+    form_.act([this] { dismiss(); });
+    return true;
 }
 
 } // namespace yp

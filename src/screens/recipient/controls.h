@@ -27,7 +27,7 @@ void passOverByTab(const std::vector<QWidget*>& controls);
 /// Moves the focus to a control of the window.
 void focusOn(Form& window, const QString& control);
 
-/// A panel that lies over the window's other controls, which stay usable. It is hidden at first.
+/// A panel that lies over the window's other controls, which stay usable. It is hidden at first, and by Esc.
 class FloatingPanel : public QWidget {
 public:
     FloatingPanel(Form& form, const QString& name, int width, Qt::Alignment place);

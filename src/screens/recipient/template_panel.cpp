@@ -45,8 +45,10 @@ void makeQuiet(MemoBox& box)
 
 TemplatePanel::TemplatePanel(Form& form)
     : form_(form),
-      tree_(named("lstRpt_Choice",
-                  new TemplateTreeView([this](const TemplateLeaf& leaf) { form_.act([&] { pick(leaf); }); }))),
+      tree_(named("lstRpt_Choice", new TemplateTreeView([this](const TemplateLeaf& leaf) {
+                      form_.act([&] { pick(leaf); });
+                      tree_->highlightOnly(form_.state().current.the_form); // the pick may have been refused
+                  }))),
       picture_(named("rptImage", new SamplePicture)),
       name_(described("Selected print template", new TextBox("txtThe_form"))), contents_(new MemoBox("edtCatag"))
 {

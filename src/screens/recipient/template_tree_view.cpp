@@ -23,7 +23,7 @@ TemplateTreeView::TemplateTreeView(std::function<void(const TemplateLeaf&)> pick
     setIndentation(16);
     setIconSize({18, 18});
     setFocusPolicy(Qt::ClickFocus);
-    connect(this, &QTreeWidget::itemClicked, this, &TemplateTreeView::pick);
+    connect(this, &QTreeWidget::itemPressed, this, [this] { pressedOnItem_ = true; });
     connect(this, &QTreeWidget::itemExpanded, this, showFolderState);
     connect(this, &QTreeWidget::itemCollapsed, this, showFolderState);
 }
@@ -49,8 +49,18 @@ void TemplateTreeView::filltreecontrol(std::vector<TemplateFolder> folders)
 
 void TemplateTreeView::highlightOnly(const QString& report)
 {
-    for (QTreeWidgetItem* item : selectedItems())
-        item->setSelected(sameName(item->data(0, reportRole).toString(), report));
+    // The cursor goes too, or Enter would pick the leaf that it stood on.
+    const QTreeWidgetItem* item = currentItem();
+    if (item && item->parent() && !sameName(item->data(0, reportRole).toString(), report))
+        selectionModel()->clear();
+}
+
+void TemplateTreeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Not only a clean click: the right button and a drag move the highlight as well.
+    QTreeWidget::mouseReleaseEvent(event);
+    if (std::exchange(pressedOnItem_, false))
+        pick(currentItem());
 }
 
 void TemplateTreeView::keyPressEvent(QKeyEvent* event)

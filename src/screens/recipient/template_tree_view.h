@@ -6,7 +6,7 @@
 
 namespace yp {
 
-/// The folders of templates. A leaf is picked by a click, or by the keys that move to it.
+/// The folders of templates. A leaf is picked by the mouse, or by the cursor keys that move to it.
 class TemplateTreeView : public QTreeWidget {
 public:
     explicit TemplateTreeView(std::function<void(const TemplateLeaf&)> picked);
@@ -17,7 +17,11 @@ public:
     /// Takes the highlight off any leaf but this template's.
     void highlightOnly(const QString& report);
 
+    /// Letters pick nothing: the tree has the focus after a preview, when the next name may be typed.
+    void keyboardSearch(const QString&) override {}
+
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -25,6 +29,7 @@ private:
 
     std::function<void(const TemplateLeaf&)> picked_;
     std::vector<TemplateFolder> folders_;
+    bool pressedOnItem_ = false;
 };
 
 } // namespace yp

@@ -128,6 +128,38 @@ TEST_F(RecipientTemplates, ACardInsertComesFromItsChooser)
     EXPECT_EQ(program->mainWindow().menuBarName(), "falvmainmenu");
 }
 
+TEST_F(RecipientTemplates, KeysMeantForOtherControlsPickNoTemplate)
+{
+    start();
+    clickNode("(B-2) Letter");
+    press(Qt::Key_B);
+    EXPECT_EQ(text("txtThe_form"), "B-2");
+
+    choose("opgOcc_radio", 2);
+    control("lstRpt_Choice").setFocus(); // as after a preview
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("txtThe_form"), "A-1");
+}
+
+TEST_F(RecipientTemplates, TheLeafThatTheMouseLeavesHighlightedIsTheCurrentTemplate)
+{
+    start(Edition::Basic);
+    auto& tree = control<QTreeWidget>("lstRpt_Choice");
+    const auto leaf = [&](int place) { return tree.visualItemRect(tree.topLevelItem(0)->child(place)).center(); };
+
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, leaf(2));
+    EXPECT_EQ(text("txtThe_form"), "B-2");
+
+    QTest::mousePress(tree.viewport(), Qt::LeftButton, {}, leaf(3));
+    QTest::mouseRelease(tree.viewport(), Qt::LeftButton, {}, leaf(4));
+    EXPECT_EQ(text("txtThe_form"), tree.currentItem()->data(0, Qt::UserRole).toString());
+
+    prompts.allowNotices("You must enter at least day and month");
+    type("txtBrth_date", "12");
+    clickNode("(G-1) City");
+    EXPECT_TRUE(tree.selectedItems().isEmpty());
+}
+
 TEST_F(RecipientTemplates, TitlePatternsAreStoredAndAnEmptyOneRestoresTheDefaults)
 {
     start();
@@ -141,7 +173,8 @@ TEST_F(RecipientTemplates, TitlePatternsAreStoredAndAnEmptyOneRestoresTheDefault
 
     click("cmdTitle");
     type("txtTitle", "");
-    ok();
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(control("cntTitle").isVisible());
     desktop().runform("recipient");
     EXPECT_EQ(store.sysinfo.read().cmilestone, "Turning back the clock to your {n}");
     EXPECT_EQ(store.sysinfo.read().cdob, "");
