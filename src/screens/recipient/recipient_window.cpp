@@ -57,7 +57,7 @@ public:
 
     void opened() override
     {
-        withErrorChoices(*this, [this] { open(); })();
+        withErrorChoices(*this, [this] { prepare(); })();
         isReady_ = true;
     }
 
@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    void open()
+    void prepare()
     {
         installEditionMenuBar(desktop());
         const bool frst_in = std::exchange(state().window.frst_in, false);
