@@ -153,16 +153,15 @@ TEST_F(GuideTour, TheComingBirthdaysArePrintedAndMailed)
     click("cmdS1001print");
     EXPECT_EQ(printers.jobs.at(0).size(), 3);
 
-    expectWindow("EmailSetting", [this] {
-        choose("optEmailType", 2);
-        type("txtSMTPuser", "office@example.org");
-        type("txtSMTPpassword", "a long password");
-        type("txtSMTPhost", "smtp.example.org");
-        type("txtSMTPport", "465");
-        screenshot("email_setting");
-        click("cmdSave");
-    });
     menu({"Edit", "Utilities", "Email Setting"});
+    choose("optEmailType", 2);
+    type("txtSMTPuser", "office@example.org");
+    type("txtSMTPpassword", "a long password");
+    type("txtSMTPhost", "smtp.example.org");
+    type("txtSMTPport", "465");
+    screenshot("email_setting");
+    click("cmdSave");
+    EXPECT_EQ(store.sysinfo.read().chost, "smtp.example.org");
 }
 
 TEST_F(GuideTour, ACardIsComposed)
