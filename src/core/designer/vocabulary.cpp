@@ -121,7 +121,9 @@ QString Vocabulary::captionOf(const QString& name) const
 
 QString Vocabulary::nameOf(const QString& caption) const
 {
-    const auto field = std::ranges::find(fields_, caption, &FieldName::caption);
+    auto field = std::ranges::find(fields_, caption, &FieldName::caption);
+    if (field == fields_.end()) // typed by hand, it may be in any letter case
+        field = std::ranges::find_if(fields_, [&](const FieldName& each) { return sameName(each.caption, caption); });
     return field == fields_.end() ? caption : field->name;
 }
 
@@ -142,7 +144,10 @@ QString Vocabulary::textOf(const ReportObject& object) const
 void Vocabulary::setText(ReportObject& object, const QString& shownText) const
 {
     object.text = replaced(shownText, nameInBraces(), [this](const QString& caption) { return nameOf(caption); });
-    if (object.text != shownText)
+    const auto isKnown = [this](const QString& name) {
+        return std::ranges::count(fields_, name, &FieldName::name) > 0;
+    };
+    if (std::ranges::any_of(namesIn(object.text), isKnown))
         object.kind = ReportObject::Kind::Field;
     if (object.kind != ReportObject::Kind::Field)
         return;

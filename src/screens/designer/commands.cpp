@@ -4,7 +4,7 @@
 #include "core/designer/edits.h"
 #include "core/fill/decade_chart.h"
 #include "core/output/page_maker.h"
-#include "core/ports/printing.h"
+#include "core/output/utility_reports.h"
 #include "report/template_file.h"
 #include "screens/designer/dialogs.h"
 #include "screens/output/preview.h"
@@ -64,10 +64,14 @@ Clipping prepareChart(const Workbench& bench)
     const Clipping chart = newChart();
     Template withChart = bench.document.design();
     addObjects(withChart, chart);
-    if (genGraphs(session, withChart))
+    if (genGraphs(session, withChart)) {
         bench.document.showChart(*session.state.page.tempgraph);
-    else
-        bench.document.assume("graphprint", true);
+        return chart;
+    }
+    if (!session.store.graphdetails.forTemplate(session.state.current.m_scrnname))
+        session.prompts().inform("The chart prints once you have chosen what it shows, under Edit > Utilities > Set "
+                                 "Graph in the Recipient Window.");
+    bench.document.assume("graphprint", true);
     return chart;
 }
 
@@ -89,13 +93,8 @@ void revertDesign(const Workbench& bench)
 
 void printDesign(const Workbench& bench)
 {
-    if (!offerToSave(bench, "printing", "Print &Last Saved"))
-        return;
-    const Page page = savedPage(bench);
-    if (const std::unique_ptr<PageSink> job = bench.form.session().ports.printers.startJob(bench.document.name(), 1)) {
-        job->add(page);
-        job->finish();
-    }
+    if (offerToSave(bench, "printing", "Print &Last Saved"))
+        printPages(bench.form.session().ports.printers, bench.document.name(), {savedPage(bench)});
 }
 
 void previewDesign(const Workbench& bench)

@@ -39,6 +39,14 @@ QLayout* padded(QLayout* layout, int across, int down)
     return layout;
 }
 
+bool isInPrintersReach(const DesignDocument& document)
+{
+    constexpr double border = 17; // points: just under the quarter inch that most printers leave blank
+    const QRectF reach = paperOf(document.design()).adjusted(border, border, -border, -border);
+    const QRectF bounds = boundsOf(document.selected());
+    return reach.contains(bounds.topLeft()) && reach.contains(bounds.bottomRight());
+}
+
 class DesignerWindow : public Form {
 public:
     DesignerWindow(Desktop& desktop, DesignDocument& document, const Vocabulary& words);
@@ -138,6 +146,8 @@ void DesignerWindow::showHint()
         status_->setText(toolHint_);
     else if (bench_.document.selection().isEmpty())
         status_->setText("Click an item to select it, or drag around several.");
+    else if (!isInPrintersReach(bench_.document))
+        status_->setText("Most printers cannot print this close to the edge of the paper. Move it further in.");
     else
         status_->setText("Drag or use the arrow keys to move. Shift-click adds to the selection. Delete removes it.");
 }

@@ -1,7 +1,9 @@
 #include "base/files.h"
+#include "core/catalogue/synchronisation.h"
 #include "core/designer/clipping.h"
 #include "core/designer/edits.h"
 #include "core/designer/place_tool.h"
+#include "core/designer/save_as.h"
 #include "core/designer/select_tool.h"
 #include "core/designer/vocabulary.h"
 #include "core/output/page_maker.h"
@@ -109,6 +111,31 @@ TEST_F(ShippedDesigns, TheirFieldsReadInPlainWordsAndComeBackExactly)
     Vocabulary(session).setText(label, "[with Chart, without Songs] {Name}: {Sports:2-|join} {other}");
     EXPECT_EQ(label.kind, ReportObject::Kind::Field);
     EXPECT_EQ(label.text, "[graphprint !txt340_2] {person}: {txt340_1:2-|join} {other}");
+
+    for (const auto& [typed, stored] : {std::pair("For {name}", "For {person}"), {"In {year}", "In {year}"}}) {
+        label = {};
+        Vocabulary(session).setText(label, typed);
+        EXPECT_EQ(label.kind, ReportObject::Kind::Field) << typed;
+        EXPECT_EQ(label.text, stored);
+    }
+}
+
+TEST_F(ShippedDesigns, SavedOverAnotherTemplateTheyBringTheirTopicsOrWarn)
+{
+    DesignDocument card(open("CARD01"), {});
+    ASSERT_TRUE(saveDesignAs(session, card, "mine"));
+    synchroniseCatalogue(session);
+
+    DesignDocument certificate(open("B-1"), {});
+    prompts.expectMessage("MINE. Replace it?", Answer::Yes);
+    ASSERT_TRUE(saveDesignAs(session, certificate, "mine"));
+    useTemplate("MINE");
+    const Page page =
+        PageMaker(session, store.scrntabl.byKey("MINE").value()).pageFor({.name = "Ada", .date = {1969, 7, 20}});
+    EXPECT_THAT(page.text(), HasText("Midnight Cowboy"));
+
+    prompts.expectMessage("other topics", Answer::No);
+    EXPECT_FALSE(saveDesignAs(session, certificate, "CARD01"));
 }
 
 void editAtRandom(DesignDocument& document, QRandomGenerator& random)

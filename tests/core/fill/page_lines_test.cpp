@@ -41,10 +41,10 @@ TEST_F(PageLines, StoneAndSignAreLeftOutWithTheirCaptions)
         PageMaker maker(session, store.scrntabl.byKey("WITH").value());
         return maker.pageFor({.name = "Ann", .date = {1950, 7, 4}}).text().toLower();
     };
-    EXPECT_THAT(printed(), testing::AllOf(HasText("ruby"), HasText("birthstone")));
+    EXPECT_THAT(printed(), testing::AllOf(HasText("ruby"), HasText("gemstone")));
 
     store.sysinfo.change([](Settings& settings) { settings.pstone = 0; });
-    EXPECT_THAT(printed(), testing::Not(testing::AnyOf(HasText("ruby"), HasText("birthstone"), HasText("cancer"))));
+    EXPECT_THAT(printed(), testing::Not(testing::AnyOf(HasText("ruby"), HasText("gemstone"), HasText("cancer"))));
 }
 
 TEST_F(PageLines, ATemplatesStoredNameCannotLeaveTheReportFolder)

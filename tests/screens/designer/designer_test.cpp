@@ -95,6 +95,11 @@ TEST_F(Designer, TheKeysEditTheObjectsAndUndoTakesItAllBack)
         dragOnPage(name, name + QPointF(0, 90), [&] { press(Qt::Key_Escape); });
         EXPECT_FALSE(isModified());
 
+        EXPECT_THAT(text("lblStatus"), HasText("Drag"));
+        dragOnPage(name, name - QPointF(0, 140));
+        EXPECT_THAT(text("lblStatus"), HasText("edge of the paper"));
+        press(Qt::Key_Z, Qt::ControlModifier);
+
         const int objects = control<QListWidget>("lstObjects").count();
         press(Qt::Key_Down);
         press(Qt::Key_Down, Qt::ShiftModifier);
