@@ -15,10 +15,13 @@ using namespace std::chrono_literals;
 /// Painting a notice takes far longer than storing a row.
 constexpr auto progressInterval = 100ms;
 
-/// Month/day/year, or the eight digits that our own export writes.
+/// Month/day/year, after which a spreadsheet may put a time of day, or the eight digits that our own export writes.
 QDate importedDate(const QString& text)
 {
-    return isDigits(text) ? dateFromKey(text) : parseDate(text);
+    if (isDigits(text))
+        return dateFromKey(text);
+    const qsizetype colon = text.indexOf(':');
+    return parseDate(colon < 0 ? text : text.left(text.lastIndexOf(' ', colon)));
 }
 
 void completeNames(Recipient& recipient)

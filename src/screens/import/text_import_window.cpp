@@ -15,23 +15,6 @@
 namespace yp {
 namespace {
 
-void impttype(Desktop& desktop)
-{
-    Form form(desktop, "impttype", "Import Type");
-    auto* imprt_type = new OptionGroup("imprt_type", {"ASCII Quote and Comma Delimited"});
-    imprt_type->setValue(1);
-    QPushButton* cmdOk = form.button("cmdOk", "OK", form.closer());
-    cmdOk->setDefault(true);
-    form.setCancelButton(cmdOk);
-    form.setContent(
-        column({title("TEXT FILE FORMAT"),
-                paragraph("The example below illustrates the compatible text format your file will need to be saved in "
-                          "before importing."),
-                panel({}, column({label(R"("Mary","Holloway","18 Orchard Lane","Dayton","OH","07/04/1950")")})),
-                imprt_type, row({stretch, cmdOk})}));
-    form.runModal();
-}
-
 QWidget* listPanel(const QString& caption, QListWidget* list, std::vector<LayoutItem> buttons)
 {
     list->setAccessibleName(caption);
@@ -87,11 +70,7 @@ TextImportWindow::TextImportWindow(Desktop& desktop, const QString& fileName, St
 
     setContent(column(
         {row({{title("Mapping--ASCII Text File Importing "), 1}, heading("Falvoria")}),
-         row({{captioned({{"Data From:", txtSubstr_i}}), 1},
-              Gap{},
-              chkFrst_rec_,
-              Gap{},
-              button("cmdFormat", "File Format...", [this] { impttype(this->desktop()); })}),
+         row({{captioned({{"Data From:", txtSubstr_i}}), 1}, Gap{}, chkFrst_rec_}),
          {row({{listPanel("Your File - contents of the file you are importing", lstData_from_,
                           {cmdView_prev, cmdView_next}),
                 4},
@@ -163,6 +142,23 @@ void TextImportWindow::importNow()
 }
 
 } // namespace
+
+void impttype(Desktop& desktop)
+{
+    Form form(desktop, "impttype", "Import Type");
+    auto* imprt_type = new OptionGroup("imprt_type", {"ASCII Quote and Comma Delimited"});
+    imprt_type->setValue(1);
+    QPushButton* cmdOk = form.button("cmdOk", "OK", form.closer());
+    cmdOk->setDefault(true);
+    form.setCancelButton(cmdOk);
+    form.setContent(
+        column({title("TEXT FILE FORMAT"),
+                paragraph("The example below illustrates the compatible text format your file will need to be saved in "
+                          "before importing."),
+                panel({}, column({label(R"("Mary","Holloway","18 Orchard Lane","Dayton","OH","07/04/1950")")})),
+                imprt_type, row({stretch, cmdOk})}));
+    form.runModal();
+}
 
 void importTextFile(Desktop& desktop)
 {

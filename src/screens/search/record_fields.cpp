@@ -63,7 +63,8 @@ Recipient RecordFields::appliedTo(Recipient recipient) const
         recipient.*field = box->text().trimmed();
     for (const auto& [box, field] : dates_)
         recipient.*field = box->date();
-    recipient.comments = edtComments_->toPlainText();
+    // Unlike toPlainText(), this keeps a no-break space.
+    recipient.comments = edtComments_->document()->toRawText().replace(QChar::ParagraphSeparator, '\n');
     recipient.gender = genders.value(genderoption_->value() - 1, recipient.gender);
     return recipient;
 }
@@ -81,11 +82,7 @@ TextBox* RecordFields::textBox(const QString& name, QString Recipient::*field)
 DateBox* RecordFields::dateBox(const QString& name, QDate Recipient::*field)
 {
     DateBox* box = dates_.emplace_back(new DateBox(name), field).first;
-    form_.onEnter(box, [box] {
-        // Selected, so that a two-digit year typed over a date does not keep the old year's last digits.
-        box->end(false);
-        box->home(!box->isBlank());
-    });
+    form_.onEnter(box, [box] { box->setCursorPosition(0); });
     form_.onLeave(box, [this, box] {
         const std::optional<QDate> date = datevalid(form_.prompts(), box->positions());
         if (date)

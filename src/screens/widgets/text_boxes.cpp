@@ -11,6 +11,7 @@ namespace yp {
 namespace {
 
 constexpr int datePositions = 10;
+constexpr int yearPosition = 6;
 constexpr QChar emptyPosition = u'_';
 
 /// Coming back from another application or a menu is no entry.
@@ -130,10 +131,15 @@ bool DateBox::isFull() const
 
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
+    const bool typesBeforeYear = cursorPosition() < yearPosition && !event->text().isEmpty();
     if (event->key() == Qt::Key_Slash || event->key() == Qt::Key_Minus || event->key() == Qt::Key_Period)
         completePart();
     else
         TextBox::keyPressEvent(event);
+
+    // Typing on into an old year replaces all of it: 52 over 1951 must not give 5251.
+    if (typesBeforeYear && cursorPosition() == yearPosition && !yp::isBlank(positions().mid(yearPosition)))
+        setSelection(datePositions, yearPosition - datePositions);
 }
 
 void DateBox::completePart()

@@ -12,7 +12,7 @@ protected:
     TextImport() { prompts.allowNotices("Record Imported: "); }
 
     /// The fields name the file's columns in order; "-" leaves a column out. Gives all recipients, without their ids.
-    std::vector<Recipient> import(const QString& path, const QString& fields, bool skipFirst = false)
+    std::vector<Recipient> imported(const QString& path, const QString& fields, bool skipFirst = false)
     {
         ColumnMap map(store);
         map.clear();
@@ -36,7 +36,7 @@ TEST_F(TextImport, NamesAreCompletedAndRowsWithoutNameOrBirthDatePassedOver)
     const QString file = home.write("list.txt", "Full,First,Last,Born,Sex\n"
                                                 "Mary Ann Lee,,,4/12/56,M\n"
                                                 "Cher,,,13/01/2000\n"
-                                                ",Tom,Moss\n"
+                                                ",Tom,Moss,7/4/1950 12:00:00 AM\n"
                                                 ",,Abel\n"
                                                 ",Bo\n"
                                                 "Dr. Al Young,Al\n"
@@ -44,15 +44,15 @@ TEST_F(TextImport, NamesAreCompletedAndRowsWithoutNameOrBirthDatePassedOver)
                                                 " ,,,02/30/1950,F\n");
     const std::vector<Recipient> expected{{0, "Mary Ann Lee", "Mary Ann", "Lee", "M", {1956, 4, 12}},
                                           {0, "Cher", "", "Cher"},
-                                          {0, "Tom Moss", "Tom", "Moss"},
+                                          {0, "Tom Moss", "Tom", "Moss", "", {1950, 7, 4}},
                                           {0, "Abel", "", "Abel"},
                                           {0, "Bo", "Bo"},
                                           {0, "Dr. Al Young", "Al"},
                                           {.brth_date{1950, 7, 4}}};
-    EXPECT_EQ(import(file, "rcpt_name f_name l_name brth_date gender", true), expected);
+    EXPECT_EQ(imported(file, "rcpt_name f_name l_name brth_date gender", true), expected);
     EXPECT_EQ(prompts.notices.last(), "Record Imported: 8/9");
 
-    EXPECT_TRUE(import(file, "-").empty());
+    EXPECT_TRUE(imported(file, "-").empty());
     EXPECT_EQ(prompts.notices.last(), "Record Imported: 9/9");
 }
 
@@ -70,7 +70,7 @@ TEST_F(TextImport, WhatPythonsCsvModuleWritesComesInIntact)
         ASSERT_EQ(QProcess::execute("/usr/bin/python3",
                                     QStringList{"-X", "utf8", "-c", script, file, encoding, address} + awkward),
                   0);
-        for (const Recipient& recipient : import(file, "rcpt_name addr2 brth_date")) {
+        for (const Recipient& recipient : imported(file, "rcpt_name addr2 brth_date")) {
             EXPECT_EQ(recipient.addr2, address);
             EXPECT_EQ(recipient.brth_date, QDate(1950, 7, 4));
         }
@@ -106,8 +106,9 @@ TEST_F(TextImport, OurOwnExportComesBackIntact)
         store.cust.setPicked(store.cust.add(recipient), true);
     exportMarked(store, home / "export.txt", LastPrinted::Written);
 
-    EXPECT_EQ(import(home / "export.txt", "gender rcpt_name f_name l_name brth_date anniv_date - othr_date addr1 addr2 "
-                                          "addr3 city state zip country w_phone w_ext h_phone fax lastprint"),
+    EXPECT_EQ(imported(home / "export.txt",
+                       "gender rcpt_name f_name l_name brth_date anniv_date - othr_date addr1 addr2 "
+                       "addr3 city state zip country w_phone w_ext h_phone fax lastprint"),
               exported);
 }
 

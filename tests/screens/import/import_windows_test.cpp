@@ -31,7 +31,7 @@ protected:
 TEST_F(ImportWindows, AMappingServesUntilTheFirstAddOfALaterImport)
 {
     start();
-    const auto import = [this](std::function<void()> prepare, const QString& button = "cmdDo_it") {
+    const auto importWith = [this](std::function<void()> prepare, const QString& button = "cmdDo_it") {
         prompts.expectChooser("Import This File:", clients);
         expectWindow("imprt_it", [&] {
             click("chkFrst_rec");
@@ -41,26 +41,24 @@ TEST_F(ImportWindows, AMappingServesUntilTheFirstAddOfALaterImport)
         importTextFile(desktop());
     };
 
-    import([this] {
+    importWith([this] {
         EXPECT_EQ(text("txtSubstr_i"), "clients.csv");
-    click("cmdView_next");
-    add(1, "Full Name");
-    add(2, "Birth Date");
-    add(4, "City");
-    add(5, "City");
-    EXPECT_EQ(list("lstMapped").item(3)->text(), "city:Dayton");
-    screenshot("imprt_it");
-});
-restart();
-import([]{}, "cmdCncl");
-import([]{});
-    import([this] { add(6, "Last Name");
-    } // namespace yp::test
-);
+        click("cmdView_next");
+        add(1, "Full Name");
+        add(2, "Birth Date");
+        add(4, "City");
+        add(5, "City");
+        EXPECT_EQ(list("lstMapped").item(3)->text(), "city:Dayton");
+        screenshot("imprt_it");
+    });
+    restart();
+    importWith([] {}, "cmdCncl");
+    importWith([] {});
+    importWith([this] { add(6, "Last Name"); });
 
-EXPECT_EQ(names(), (QStringList{"Mary Holloway", "Mary Holloway", "OH"}));
-EXPECT_EQ(store.cust.find(2)->city, "Dayton");
-EXPECT_EQ(store.cust.find(3)->city, "");
+    EXPECT_EQ(names(), (QStringList{"Mary Holloway", "Mary Holloway", "OH"}));
+    EXPECT_EQ(store.cust.find(2)->city, "Dayton");
+    EXPECT_EQ(store.cust.find(3)->city, "");
 }
 
 TEST_F(ImportWindows, RemoveAndTheRecordButtonsSayWhyTheyDoNothing)
@@ -90,7 +88,7 @@ TEST_F(ImportWindows, RemoveAndTheRecordButtonsSayWhyTheyDoNothing)
             screenshot("impttype");
             click("cmdOk");
         });
-        click("cmdFormat");
+        impttype(desktop());
         click("cmdDo_it");
     });
     importTextFile(desktop());

@@ -1,6 +1,8 @@
 #include "screens/search/search_windows.h"
 #include "support/window_test.h"
 
+#include <QLineEdit>
+
 namespace yp::test {
 
 class RecordWindow : public WindowTest {
@@ -96,6 +98,43 @@ TEST_F(RecordWindow, SaveWritesTheEditsAndKeepsTheRestWhileMovingDropsThem)
     mary.l_name = "Holloway-Moss";
     mary.chosen = true;
     EXPECT_EQ(store.cust.find(1), mary);
+}
+
+TEST_F(RecordWindow, TypingOverADateLeavesNoStrayDigitsAndLosesNoPart)
+{
+    const RowId id = store.cust.add({.rcpt_name = "Al Young", .brth_date{2012, 3, 19}, .picked = true});
+    run([&] {
+        const std::tuple<int, QString, QDate> steps[] = {{6, "19", {1912, 3, 19}},
+                                                         {0, "9/6/52", {1952, 9, 6}},
+                                                         {3, "1561", {1961, 9, 15}},
+                                                         {0, "1224", {1961, 12, 24}}};
+        for (const auto& [cursor, keys, stored] : steps) {
+            click("txtBrth_date");
+            control<QLineEdit>("txtBrth_date").setCursorPosition(cursor);
+            QTest::keyClicks(&control("txtBrth_date"), keys);
+            click("cmdSve");
+            EXPECT_EQ(store.cust.find(id)->brth_date, stored) << keys.toStdString();
+        }
+        click("cmdCancl");
+    });
+}
+
+TEST_F(RecordWindow, SaveKeepsImportedTextThatCannotBeTyped)
+{
+    Recipient imported{.rcpt_name = "Al Young",
+                       .f_name = "Al",
+                       .l_name = "Young",
+                       .brth_date{1850, 3, 9},
+                       .addr2 = "Flat 2\n18 Orchard\tLane",
+                       .chosen = true,
+                       .picked = true,
+                       .comments = "Ten\u00A0copies\n\n<b>framed</b>\n"};
+    imported.id = store.cust.add(imported);
+    run([this] {
+        click("cmdSve");
+        click("cmdCancl");
+    });
+    EXPECT_EQ(store.cust.find(imported.id), imported);
 }
 
 TEST_F(RecordWindow, DeletingAsksFirstAndLeavesOnlyNewWhenNobodyIsLeft)
