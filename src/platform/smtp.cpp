@@ -35,7 +35,8 @@ QByteArray serverUrl(const SmtpAccount& account, SmtpSecurity security)
 
 size_t readMessage(char* buffer, size_t size, size_t count, void* message)
 {
-    return static_cast<size_t>(static_cast<QBuffer*>(message)->read(buffer, static_cast<qint64>(size * count)));
+    const size_t room = size * count;
+    return static_cast<size_t>(static_cast<QBuffer*>(message)->read(buffer, static_cast<qint64>(room)));
 }
 
 int isCalledOff(void* /*unused*/, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
