@@ -29,7 +29,7 @@ struct ReportVariables {
     QString cyear, ccar, chouse, cmilk, cgas, cbread, cincome, cdow;
 
     /// What a certificate may print without a slot for it.
-    QString science;
+    QString science, science_heading;
     QString birthdays, birthdays_heading;
     QString bstactor, actrrole, bstactrs, actsrole; ///< apart, since names and titles have hyphens of their own
 

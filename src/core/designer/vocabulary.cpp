@@ -19,15 +19,11 @@ constexpr Captions aboutTheRecipient = {
 };
 
 constexpr Captions onCertificates = {
-    {"txt015_1", "Birthstone"},
-    {"txt015_2", "Zodiac sign"},
-    {"science", "Science of the year"},
-    {"birthdays", "Shared birthdays"},
-    {"birthdays_heading", "Shared birthdays heading"},
-    {"gcgraphheader", "Chart heading"},
-    {"bstactor", "Actor"},
-    {"actrrole", "Actor’s movie"},
-    {"bstactrs", "Actress"},
+    {"txt015_1", "Birthstone"},         {"txt015_2", "Zodiac sign"},
+    {"science", "Science of the year"}, {"science_heading", "Science heading"},
+    {"birthdays", "Shared birthdays"},  {"birthdays_heading", "Shared birthdays heading"},
+    {"gcgraphheader", "Chart heading"}, {"bstactor", "Actor"},
+    {"actrrole", "Actor’s movie"},      {"bstactrs", "Actress"},
     {"actsrole", "Actress’s movie"},
 };
 

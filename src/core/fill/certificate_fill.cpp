@@ -14,6 +14,11 @@ TextRow rowOrBlank(const TextTable& table, QDate date)
     return rowForDate(table, date).value_or(table.blankRow());
 }
 
+QString headingOf(Store& store, const QString& whichdbf)
+{
+    return store.dbfs.byHeading(whichdbf).value_or(Category{}).heading();
+}
+
 QString moviesBlock(const TextRow& films, QDate date)
 {
     if (isBlank(films.key()))
@@ -122,8 +127,9 @@ void loaddflt(const Session& session)
         variables.set(column, films[column].trimmed());
 
     variables.science = rowOrBlank(store.table("science"), date)["science"];
+    variables.science_heading = headingOf(store, "Science");
     variables.birthdays = birthdaysBlock(rowOrBlank(store.table("birthday"), date));
-    variables.birthdays_heading = store.dbfs.byHeading("Birthdays").value_or(Category{}).heading();
+    variables.birthdays_heading = headingOf(store, "Birthdays");
 }
 
 } // namespace yp

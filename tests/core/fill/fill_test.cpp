@@ -70,6 +70,14 @@ TEST_F(Fill, ACertificateGetsItsBlocksHeadingsAndMessage)
     EXPECT_EQ(fill("CERT", {"txt340_305"}, {1928, 5, 1}).txt340_3.count('\n'), 2);
 }
 
+TEST_F(Fill, BlocksWithoutASlotPrintUnderTheirRenamedHeadings)
+{
+    store.database.execute("UPDATE dbfs SET newdbf = 'Our ' || dbfname");
+    const ReportVariables& page = fill("CERT", {}, {1969, 7, 20});
+    EXPECT_EQ(page.science_heading, "Our Science");
+    EXPECT_EQ(page.birthdays_heading, "Our Birthday");
+}
+
 TEST_F(Fill, PricesOfNowComeFromTheLatestCompleteYear)
 {
     setContent("costlive", "2026", "milk", "$9.99");
