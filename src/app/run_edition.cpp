@@ -43,7 +43,10 @@ int runEdition(int& argc, char** argv, const std::function<Edition(const Program
     Program program(gversion, folder, QDir::homePath(),
                     {prompts, clock, opener, printers, pdfPrinter, chartServer, mailer, vault}, state);
 
-    const CloseRequests closeRequests([&] { program.requestClose(); });
+    const CloseRequests closeRequests([&] {
+        if (program.requestClose())
+            QApplication::exit(); // also withdraws whatever the start-up is asking
+    });
     if (!program.start())
         return EXIT_FAILURE;
     program.desktop().runUntilEnded();

@@ -60,10 +60,14 @@ QKeychain::Error run(QKeychain::Job& job)
     job.setAutoDelete(false);
     job.setKey("mail password key");
     QEventLoop waiting;
-    QObject::connect(&job, &QKeychain::Job::finished, &waiting, &QEventLoop::quit);
+    bool answered = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &waiting, [&] {
+        answered = true;
+        waiting.quit();
+    });
     job.start();
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    return job.error();
+    waiting.exec(QEventLoop::ExcludeUserInputEvents); // ends early when the program is told to quit
+    return answered ? job.error() : QKeychain::OtherError;
 }
 
 /// Empty when the keyring holds no key; nothing when no keyring answers.

@@ -22,6 +22,13 @@ class Recovery(InstalledCase):
         self.assertEqual(column(content, "PRAGMA integrity_check"), ["ok"])
         self.assertEqual(self.stored_names(), ["Mary Holloway"])
 
+    def test_a_request_to_end_does_not_wait_for_the_first_run_notice(self):
+        self.program = self.launch()
+        self.window("Importing data from earlier version")
+        self.program.terminate()
+        self.assertEqual(self.program.wait(timeout=20), 0)
+        self.assertEqual([self.setting("closed"), self.setting("frsttime")], [1, 1])
+
     def test_a_truncated_name_list_is_repaired(self):
         self.repair_after(lambda sound: sound[:len(sound) // 2])
 

@@ -51,12 +51,14 @@ bool Program::start()
     return true;
 }
 
-void Program::requestClose()
+bool Program::requestClose()
 {
-    if (running_)
-        desktop_->cleanup();
-    else
+    if (!running_) {
         closeRequested_ = true;
+        return true;
+    }
+    desktop_->cleanup();
+    return desktop_->hasEnded();
 }
 
 void Program::shutDown()

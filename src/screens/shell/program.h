@@ -16,8 +16,9 @@ public:
     /// Everything up to the first screen. False, with the reason shown, when the data cannot be opened.
     bool start();
 
-    /// The system's request to close. One that comes before the first screen waits for it.
-    void requestClose();
+    /// The system's request to close; false when a window refuses. One that comes during the start-up takes effect
+    /// at the end of it.
+    bool requestClose();
 
     /// Marks the run as closed cleanly. For when the event loop has ended.
     void shutDown();
