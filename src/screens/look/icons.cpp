@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "screens/look/look.h"
+#include "screens/look/shades.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -12,7 +13,17 @@
 namespace yp {
 namespace {
 
-QColor tintFor(QIcon::Mode mode)
+/// The two that warn stand out from the accent colour of the rest.
+QColor ownColour(const QString& path, const QPalette& palette)
+{
+    if (path.endsWith("/stop.svg"))
+        return QColor(isDark(palette) ? 0xF08A7E : 0xB3261E);
+    if (path.endsWith("/caution.svg"))
+        return QColor(isDark(palette) ? 0xE8B65A : 0xA86400);
+    return palette.color(QPalette::Active, QPalette::Highlight);
+}
+
+QColor tintFor(const QString& path, QIcon::Mode mode)
 {
     const QPalette palette = QGuiApplication::palette();
     switch (mode) {
@@ -21,7 +32,7 @@ QColor tintFor(QIcon::Mode mode)
     case QIcon::Selected:
         return palette.color(QPalette::Active, QPalette::HighlightedText);
     default:
-        return palette.color(QPalette::Active, QPalette::Highlight);
+        return ownColour(path, palette);
     }
 }
 
@@ -39,7 +50,7 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         const QSize square = actualSize(size, mode, state);
-        const QString tint = tintFor(mode).name();
+        const QString tint = tintFor(path_, mode).name();
         const QString key = path_ + tint + QString::number(square.width());
         QPixmap result;
         if (square.isEmpty() || QPixmapCache::find(key, &result))

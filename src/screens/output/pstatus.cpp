@@ -1,7 +1,7 @@
 #include "screens/output/pstatus.h"
 
 #include "screens/shell/dialog_parts.h"
-#include "screens/shell/notice_window.h"
+#include "screens/shell/front_window.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>

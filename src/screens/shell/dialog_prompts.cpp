@@ -1,5 +1,7 @@
 #include "screens/shell/dialog_prompts.h"
 
+#include "screens/shell/front_window.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -31,6 +33,7 @@ QMessageBox::StandardButtons buttonsOf(const Message& message)
 
 QString chosenFile(QFileDialog& dialog)
 {
+    dialog.resize(780, 480); // room for every column of the list
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
@@ -84,7 +87,10 @@ QString DialogPrompts::saveFile(const QString& prompt, const QString& proposedPa
 
 QString DialogPrompts::chooseFolder(const QString& prompt)
 {
-    return QFileDialog::getExistingDirectory(frontWindow(), prompt, QDir::homePath());
+    QFileDialog dialog(frontWindow(), prompt, QDir::homePath());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosenFile(dialog);
 }
 
 std::optional<QColor> DialogPrompts::chooseColor(const QColor& current)

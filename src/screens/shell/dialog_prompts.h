@@ -13,7 +13,7 @@ public:
     Answer show(const Message& message) override;
     void notice(const QString& text) override { notice_.showPassing(text); }
     void noticeAndWait(const QString& text, std::optional<std::chrono::milliseconds> atMost) override;
-    void clearNotice() override { notice_.hide(); }
+    void clearNotice() override { notice_.dismiss(); }
     void beep() override;
 
     QString openFile(const QString& prompt, const QString& filter, const QString& buttonCaption) override;

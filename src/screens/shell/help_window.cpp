@@ -56,7 +56,6 @@ void helpscrn(Desktop& desktop, const QString& help_instr, const QString& lcscre
     auto* close = form.pictureButton("cmdClose", "close", "Close", form.closer());
     for (PictureButton* button : {print, close})
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    form.setCancelButton(close);
 
     form.setContent(column(
         {{text, 1},

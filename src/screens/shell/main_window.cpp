@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
+#include <QStyle>
 
 namespace yp {
 namespace {
@@ -37,7 +39,10 @@ MainWindow::MainWindow(const QString& caption, std::function<void()> closeHandle
 {
     setObjectName("mainWindow");
     setWindowTitle(caption);
-    resize(1100, 760);
+
+    // The first dialogs may open before it has been maximised, and they centre on it.
+    const QRect room = screen()->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(1100, 760).boundedTo(room.size()), room));
 
     screenCaption_->setFixedHeight(captionHeight);
     screenCaption_->setAlignment(Qt::AlignCenter);

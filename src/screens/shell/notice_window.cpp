@@ -1,5 +1,6 @@
 #include "screens/shell/notice_window.h"
 
+#include "screens/shell/front_window.h"
 #include "screens/widgets/labels.h"
 #include "screens/widgets/layouts.h"
 
@@ -30,17 +31,6 @@ bool isKeyOrClick(const QEvent* event)
 
 } // namespace
 
-QWidget* frontWindow()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto main = std::ranges::find(windows, "mainWindow", &QObject::objectName);
-    return main == windows.end() ? nullptr : *main;
-}
-
 NoticeWindow::NoticeWindow()
     : QWidget(nullptr, Qt::ToolTip), text_(paragraph({})), hint_(note("Press any key or click to continue"))
 {
@@ -58,7 +48,11 @@ NoticeWindow::NoticeWindow()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     timeout_.setSingleShot(true);
-    connect(&timeout_, &QTimer::timeout, this, &QWidget::hide);
+    connect(&timeout_, &QTimer::timeout, this, &NoticeWindow::dismiss);
+
+    // It lies above every window on the screen, so it steps aside while another application is in use.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { setVisible(current_ && state == Qt::ApplicationActive); });
 }
 
 void NoticeWindow::showPassing(const QString& text)
@@ -74,14 +68,27 @@ void NoticeWindow::showAndWait(const QString& text, std::optional<std::chrono::m
     present(text, !atMost);
     if (atMost)
         timeout_.start(*atMost);
-    QEventLoop loop;
-    const QScopedValueRollback waiting(waiting_, &loop);
-    loop.exec();
+    {
+        QEventLoop loop;
+        const QScopedValueRollback waiting(waiting_, &loop);
+        loop.exec();
+    }
+    dismiss(); // also ends the wait for a notice that this one replaced
+}
+
+void NoticeWindow::dismiss()
+{
+    current_ = false;
+    timeout_.stop();
     hide();
+    qApp->removeEventFilter(this);
+    if (waiting_)
+        waiting_->quit();
 }
 
 void NoticeWindow::present(const QString& text, bool withHint)
 {
+    current_ = true;
     timeout_.stop();
     text_->setText(text);
     text_->setFixedWidth(std::min(widestText, text_->fontMetrics().size(0, text).width() + 4));
@@ -113,15 +120,8 @@ bool NoticeWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (!isKeyOrClick(event) && event->type() != QEvent::Shortcut)
         return false;
-    hide();
+    dismiss();
     return holdsBack;
-}
-
-void NoticeWindow::hideEvent(QHideEvent*)
-{
-    qApp->removeEventFilter(this);
-    if (waiting_)
-        waiting_->quit();
 }
 
 } // namespace yp

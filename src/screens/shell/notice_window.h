@@ -11,9 +11,6 @@ class QLabel;
 
 namespace yp {
 
-/// The window that the user is working in, over which prompts appear.
-QWidget* frontWindow();
-
 /// A short text that floats over the top of the front window without taking the focus.
 class NoticeWindow : public QWidget {
 public:
@@ -25,9 +22,10 @@ public:
     /// Returns at the next key or click, which does nothing else.
     void showAndWait(const QString& text, std::optional<std::chrono::milliseconds> atMost);
 
+    void dismiss();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void hideEvent(QHideEvent*) override;
 
 private:
     void present(const QString& text, bool withHint);
@@ -36,6 +34,7 @@ private:
     QLabel* hint_;
     QTimer timeout_;
     QEventLoop* waiting_ = nullptr;
+    bool current_ = false; ///< a notice has been given and has not gone yet
 };
 
 } // namespace yp

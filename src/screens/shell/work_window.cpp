@@ -1,6 +1,6 @@
 #include "screens/shell/work_window.h"
 
-#include "screens/shell/notice_window.h"
+#include "screens/shell/front_window.h"
 #include "screens/widgets/labels.h"
 #include "screens/widgets/layouts.h"
 #include "screens/widgets/text_boxes.h"

@@ -229,7 +229,7 @@ TEST_F(ContentEditors, AWeekdayCanBeChosenAndHelpGoesBackToTheDate)
     edit("Week Day", "scrn0317", [this] {
         choose("opgDaypick", 6);
         EXPECT_EQ(text("edtMod_info"), store.table("day").find("Friday").value()["day_desc"]);
-        expectWindow("helpscrn", [this] { press(Qt::Key_Escape); });
+        expectWindow("helpscrn", [this] { click("cmdClose"); });
         click("cmdHlp");
         EXPECT_EQ(control<OptionGroup>("opgDaypick").value(), 3);
         EXPECT_EQ(text("edtMod_info"), store.table("day").find("Tuesday").value()["day_desc"]);

@@ -84,7 +84,10 @@ TEST_F(GuideTour, AFirstKeepsake)
     click("cmdOk");
     EXPECT_THAT(previewedPage().text(), HasText("1985"));
 
-    expectPicture("helpscrn", "help");
+    expectWindow("helpscrn", [this] {
+        screenshot("help");
+        click("cmdClose");
+    });
     click("cmdHlp");
 }
 

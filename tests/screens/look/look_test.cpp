@@ -34,7 +34,8 @@ TEST(Look, EveryIconFollowsThePaletteAndTheScreensDensity)
         for (const QString& file : listFiles(sourceFolder() + "/data/icons")) {
             const QPixmap drawn = icon(file.section('.', 0, 0)).pixmap({24, 24}, 2);
             EXPECT_EQ(drawn.width(), 48) << file;
-            EXPECT_TRUE(holdsColour(drawn, accent)) << file;
+            const bool warns = file == "stop.svg" || file == "caution.svg";
+            EXPECT_EQ(holdsColour(drawn, accent), !warns) << file;
         }
     }
     EXPECT_TRUE(icon("no_such_icon").isNull());

@@ -1,4 +1,5 @@
 #include "screens/menus/menu_bar.h"
+#include "screens/shell/small_windows.h"
 #include "screens/widgets/layouts.h"
 #include "screens/widgets/text_boxes.h"
 #include "support/window_test.h"
@@ -95,6 +96,13 @@ TEST_F(Forms, AnErrorEndsItsActionWithTheEditionsMessage)
     EXPECT_EQ(prompts.messages.back().text, "Out of ink.");
 }
 
+TEST_F(Forms, ControlQActsAsEscape)
+{
+    show();
+    expectWindow("scrn0102", [this] { press(Qt::Key_Q, Qt::ControlModifier); });
+    scrn0102(desktop());
+}
+
 TEST_F(Forms, HelpOpensOverAFormWhichThenBecomesActiveAgain)
 {
     SampleForm& form = show();
@@ -106,7 +114,7 @@ TEST_F(Forms, HelpOpensOverAFormWhichThenBecomesActiveAgain)
     expectWindow("helpscrn", [this] {
         EXPECT_EQ(text("edtHelp_instr"), "How it works.");
         click("lblSupport");
-        press(Qt::Key_Q, Qt::ControlModifier);
+        click("cmdClose");
     });
     click("cmdHelp");
     EXPECT_EQ(opener.opened, QStringList{"https://www.quillory.example/support.htm"});

@@ -38,6 +38,7 @@ TEST_F(StartUp, HelpPrintsEveryTextWhoseKeyBeginsWithTheScreens)
     start();
     for (const char* key : {"TOPIC", ""}) {
         expectWindow("helpscrn", [this] {
+            press(Qt::Key_Escape); // only its Close button closes it
             click("cmdPrint");
             click("cmdClose");
         });
