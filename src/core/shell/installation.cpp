@@ -80,7 +80,7 @@ void NewInstall(const ProgramFolder& folder, const QString& home, const Progress
     progress("Finalizing setup.....");
     const StagedData staged(folder);
     staged.copyShipped(progress);
-    installFiles(folder);
+    installFiles(folder, progress);
 
     progress("Looking for older version");
     const ProgramFolder older(pathIn(home, "VYestPro"));

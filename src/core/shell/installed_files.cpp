@@ -63,11 +63,12 @@ void copyFiles(const QString& from, const QString& pattern, const QString& to, c
     }
 }
 
-void installFiles(const ProgramFolder& folder)
+void installFiles(const ProgramFolder& folder, const Progress& progress)
 {
-    copyFiles(folder.newdata(), templates, folder.rpts(), {});
-    copyFiles(folder.newdata(), pictures, graphicsFolder(folder.rpts()), {});
-    renewShippedCopies(folder, {});
+    const CopyRules missingOnes{.progress = progress, .step = "Creating Files ..."};
+    copyFiles(folder.newdata(), templates, folder.rpts(), missingOnes);
+    copyFiles(folder.newdata(), pictures, graphicsFolder(folder.rpts()), missingOnes);
+    renewShippedCopies(folder, progress);
     copyFiles(folder.newdata(), helpFiles, folder.help(), {always});
 }
 

@@ -16,7 +16,7 @@ struct CopyRules {
 /// Copies a folder's files that match a wildcard, making the target folder if need be.
 void copyFiles(const QString& from, const QString& pattern, const QString& to, const CopyRules& rules);
 
-void installFiles(const ProgramFolder& folder);
+void installFiles(const ProgramFolder& folder, const Progress& progress);
 void upgradeFiles(const ProgramFolder& folder, const Progress& progress);
 void takeOverOlderFiles(const ProgramFolder& folder, const ProgramFolder& older, const Progress& progress);
 
