@@ -58,7 +58,7 @@ void Typesetter::stamp(Page& page, const ReportObject& object, QPointF corner, c
     if (ink == stamps.byContent.cend()) {
         Page drawn;
         draw(drawn);
-        ink = stamps.byContent.insert(content, std::move(drawn));
+        ink = stamps.byContent.emplace(content, std::move(drawn));
         stampedLetters_ += content.size() + object.text.size() + stampOverhead;
     }
     page.add(*ink);

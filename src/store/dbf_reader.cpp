@@ -13,9 +13,7 @@
 namespace yp {
 namespace {
 
-using Field = DbfLayout::Field;
-
-std::optional<DbfColumn::Type> columnTypeOf(const Field& field)
+std::optional<DbfColumn::Type> columnTypeOf(const DbfLayout::Field& field)
 {
     switch (field.type) {
     case 'C':
@@ -72,7 +70,7 @@ public:
     }
 
     /// None when the bytes cannot be a value of the field's type.
-    std::optional<QVariant> read(const Field& field, QByteArrayView bytes)
+    std::optional<QVariant> read(const DbfLayout::Field& field, QByteArrayView bytes)
     {
         switch (field.type) {
         case 'C':
@@ -144,7 +142,7 @@ DbfTable readDbf(const QString& path)
 {
     const QByteArray file = readFile(path);
     DbfLayout layout = readDbfLayout(file, path);
-    std::erase_if(layout.fields, [](const Field& field) { return !columnTypeOf(field); });
+    std::erase_if(layout.fields, [](const DbfLayout::Field& field) { return !columnTypeOf(field); });
 
     auto codePage = CodePage::fromDbfMark(layout.codePageMark);
     if (!codePage)
@@ -152,8 +150,8 @@ DbfTable readDbf(const QString& path)
     ValueReader reader(path, std::move(*codePage), layout.memoFormat);
 
     DbfTable table;
-    for (const Field& field : layout.fields)
-        table.columns.push_back({field.name, *columnTypeOf(field)});
+    for (const DbfLayout::Field& field : layout.fields)
+        table.columns.push_back({field.name, columnTypeOf(field).value_or(DbfColumn::Type::Text)});
 
     for (qsizetype index = 0; index < layout.rowCount; ++index) {
         const auto bytes = QByteArrayView(file).sliced(layout.firstRowOffset + index * layout.rowSize, layout.rowSize);
@@ -163,7 +161,7 @@ DbfTable readDbf(const QString& path)
 
         DbfRow& row = table.rows.emplace_back(DbfRow{.deleted = bytes[0] == '*'});
         row.values.reserve(std::ssize(layout.fields));
-        for (const Field& field : layout.fields) {
+        for (const DbfLayout::Field& field : layout.fields) {
             auto value = reader.read(field, bytes.sliced(field.offset, field.width));
             if (!value)
                 throw garbled();

@@ -92,7 +92,7 @@ void DelimitedReader::readQuoted(QString& value)
     // lines it is rather the opening quote of the next record, after one that was never closed.
     const int firstLine = line_;
     bool loneQuote = false;
-    while (position_ < text_.size() && !(loneQuote && line_ > firstLine)) {
+    while (position_ < text_.size() && (!loneQuote || line_ == firstLine)) {
         const QStringView rest = QStringView(text_).sliced(position_);
         const char16_t* stop = std::find_if(rest.utf16(), rest.utf16() + rest.size(),
                                             [](char16_t c) { return c == '"' || isLineBreak(c); });

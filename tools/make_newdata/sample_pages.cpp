@@ -60,7 +60,8 @@ const Template& SamplePages::design(const TemplateEntry& entry)
 PageValues SamplePages::values(const TemplateEntry& entry, const Sample& sample)
 {
     // Today is taken from the data, so that a build gives the same pages on any day.
-    const int lastYear = store_.table("costlive").last().value().key().toInt();
+    const TextTable costlive = store_.table("costlive");
+    const int lastYear = costlive.last().value_or(costlive.blankRow()).key().toInt();
     NoOutside outside({lastYear, 12, 31});
 
     State state{.occasion = {.occ_radio = sample.occasion}, .current = {entry.scrnname, entry.report}};

@@ -16,14 +16,12 @@ bool covers(const TextRow& sign, const QString& monthDay)
            ((monthDay >= start && monthDay <= "1231") || (monthDay >= "0101" && monthDay <= end));
 }
 
-template <typename Test>
-std::optional<TextRow> lastWhereElseFirst(const TextTable& table, Test qualifies)
+std::optional<TextRow> lastWhereElseFirst(const TextTable& table, const std::function<bool(const TextRow&)>& qualifies)
 {
-    for (std::optional<TextRow> row = table.last(); row; row = table.before(*row)) {
-        if (qualifies(*row))
-            return row;
-    }
-    return table.first();
+    std::optional<TextRow> row = table.last();
+    while (row && !qualifies(*row))
+        row = table.before(*row);
+    return row ? row : table.first();
 }
 
 QString keyFor(const QString& table, QDate date)

@@ -91,7 +91,8 @@ std::optional<Chart> graphProcess(const Session& session, const ChartSettings& s
         return {};
 
     // A year's prices are known only once it is over, so until then the chart ends at the latest year that has any.
-    const int lastYear = measure.isUsers ? thisYear : measure.table.lastUpTo(QString::number(thisYear))->key().toInt();
+    const TextRow latest = measure.table.lastUpTo(QString::number(thisYear)).value_or(*row);
+    const int lastYear = measure.isUsers ? thisYear : latest.key().toInt();
     Chart chart{.bars = decadeBars(measure, lastYear),
                 .caption = measure.caption + yearKey(date) + ':',
                 .valueLabel = (*row)[measure.column].trimmed(),
