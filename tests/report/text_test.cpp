@@ -70,6 +70,17 @@ TEST(Text, NoLineEndsInAWordThatLeansOnTheNext)
     }
 }
 
+TEST(Text, ASongThatNeedsTwoLinesBreaksAtItsDashAndIsNotStretched)
+{
+    const QString song = "“I Wonder Who’s Kissing Her” –";
+    const QRectF narrow(100, 100, setOf(song).extent.width() + 20, 100);
+    for (const Align align : {Align::Left, Align::Center, Align::Justify}) {
+        const SetText set = setOf(song + " Al and His Merry Band", {.align = align}, narrow);
+        EXPECT_EQ(set.text, song + "\nAl and His Merry Band");
+        EXPECT_NEAR(set.extent.width(), narrow.width() - 20, 0.01);
+    }
+}
+
 TEST(Text, ColumnsBreakBetweenSectionsRatherThanEvenly)
 {
     const SetText set = setOf("# A\n1\n2\n3\n4\n# B\n5\n6", {.columns = 2}, {100, 100, 200, 250});

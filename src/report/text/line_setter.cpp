@@ -32,7 +32,8 @@ double extraSpaceFor(const Line& line, double slack)
 {
     const auto spaces = std::count_if(line.pieces.begin(), line.pieces.end() - 1,
                                       [](const Piece& piece) { return piece.space != nullptr; });
-    if (spaces == 0 || (line.closesParagraph && slack >= 0))
+    const bool brokeAtDash = line.opensParagraph && line.pieces.back().isDash();
+    if (spaces == 0 || ((line.closesParagraph || brokeAtDash) && slack >= 0))
         return 0;
     const double extra = slack / static_cast<double>(spaces);
     return extra <= widestExtraSpace ? extra : 0;

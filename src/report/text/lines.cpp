@@ -29,16 +29,11 @@ size_t piecesFitting(Pieces pieces, double room, double spaceFactor)
     return pieces.size();
 }
 
-bool isDash(const Piece& piece)
-{
-    return piece.word->text == u"–";
-}
-
 /// The place after a dash in a full line, beyond its first `kept` pieces, from which all the rest makes one more line.
 std::optional<size_t> breakAtDash(Pieces pieces, size_t count, size_t kept, double nextRoom)
 {
     for (size_t index = count; index > kept; --index) {
-        if (isDash(pieces[index - 1]) && widthOf(pieces.subspan(index)) <= nextRoom)
+        if (pieces[index - 1].isDash() && widthOf(pieces.subspan(index)) <= nextRoom)
             return index;
     }
     return {};
@@ -52,7 +47,7 @@ size_t betterBreak(Pieces pieces, size_t count, double nextRoom)
         return *atDash;
     const auto restFits = [&](size_t from) { return widthOf(pieces.subspan(from)) <= nextRoom; };
     const bool leavesShortWord = count > 2 && count + 1 == pieces.size() && pieces.back().word->width < shortWord;
-    return (count > 1 && isDash(pieces[count])) || (leavesShortWord && restFits(count - 1)) ? count - 1 : count;
+    return (count > 1 && pieces[count].isDash()) || (leavesShortWord && restFits(count - 1)) ? count - 1 : count;
 }
 
 /// `unused` is kept free at the end of every line.
@@ -91,7 +86,7 @@ void breakEvenly(const Paragraph& paragraph, double width, std::vector<Line>& li
     };
     const size_t fewest = linesWith(0);
     // A break at a dash reads better still.
-    if (fewest == 1 || (fewest == 2 && isDash(lines[before].pieces.back())))
+    if (fewest == 1 || (fewest == 2 && lines[before].pieces.back().isDash()))
         return;
     double unused = 0;
     for (double step = width / 4; step > 0.25; step /= 2) {

@@ -23,7 +23,8 @@ bool leansOnNext(QStringView word, QChar next)
     if (word.endsWith('.') && next.isDigit())
         return word == u"No.";
     const bool isInitial = word.size() == 2 && word[0].isUpper() && word[1] == '.';
-    const bool opensQuotation = word.size() <= 4 && word.startsWith(u'“') && word.back().isLetter();
+    const bool opensQuotation =
+        word.size() <= 4 && (word.startsWith(u'“') || word.startsWith('(')) && word.back().isLetter();
     constexpr QStringView titles[] = {u"St.", u"Mr.", u"Mrs.", u"Dr.", u"Vice"};
     return isInitial || opensQuotation || std::ranges::count(titles, word) > 0;
 }

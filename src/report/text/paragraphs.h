@@ -16,6 +16,8 @@ inline constexpr double leastCellGap = 0.8;
 struct Piece {
     const Word* word = nullptr;
     const Word* space = nullptr; ///< After it; none after a hyphen.
+
+    bool isDash() const { return word->text == u"–"; }
 };
 
 using Pieces = std::span<const Piece>;
