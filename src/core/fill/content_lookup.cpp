@@ -19,9 +19,13 @@ bool covers(const TextRow& sign, const QString& monthDay)
 std::optional<TextRow> lastWhereElseFirst(const TextTable& table, const std::function<bool(const TextRow&)>& qualifies)
 {
     std::optional<TextRow> row = table.last();
-    while (row && !qualifies(*row))
-        row = table.before(*row);
-    return row ? row : table.first();
+    while (row) {
+        TextRow candidate = std::move(*row);
+        if (qualifies(candidate))
+            return candidate;
+        row = table.before(candidate);
+    }
+    return table.first();
 }
 
 QString keyFor(const QString& table, QDate date)
