@@ -19,13 +19,9 @@ bool covers(const TextRow& sign, const QString& monthDay)
 std::optional<TextRow> lastWhereElseFirst(const TextTable& table, const std::function<bool(const TextRow&)>& qualifies)
 {
     std::optional<TextRow> row = table.last();
-    while (row) {
-        TextRow candidate = std::move(*row);
-        if (qualifies(candidate))
-            return candidate;
-        row = table.before(candidate);
-    }
-    return table.first();
+    while (row && !qualifies(*row))
+        row = table.before(*row); // NOLINT(bugprone-unchecked-optional-access): the loop's condition checks it
+    return row ? row : table.first();
 }
 
 QString keyFor(const QString& table, QDate date)
