@@ -32,7 +32,7 @@ void addUtilityReports(PdfFile& proofs, const QString& newdata, Store& store, co
                           {"anniv_date", date},
                           {"othr_date", date},
                           {"usr_def_de", "The day we opened our little bakery on Main Street"},
-                          {"cardhelp", store.table("cardhelp").first().value()["cardhelp"]}};
+                          {"cardhelp", store.table("cardhelp").rows().at(0)["cardhelp"]}};
     const PageValues sparse{{"rcpt_name", "Ann Lee"}, {"state", "OR"}, {"w_phone", "555-0100"}, {"brth_date", date}};
     Typesetter typesetter;
     for (const QString& file : listFiles(newdata, "*.FRX")) {

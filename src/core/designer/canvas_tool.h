@@ -3,6 +3,8 @@
 #include "core/designer/design_document.h"
 #include "core/designer/snapper.h"
 
+#include <QLineF>
+
 namespace yp {
 
 /// The mouse over the page.

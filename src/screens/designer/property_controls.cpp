@@ -63,7 +63,7 @@ void PropertyControls::change(const QString& name, const std::function<void(Repo
         name, [&](Template& design) { editObjects(design, document.selection(), editOwn); }, merge);
 }
 
-QDoubleSpinBox* PropertyControls::points(const QString& objectName, Property<double> property, double least,
+QDoubleSpinBox* PropertyControls::points(const QString& objectName, const Property<double>& property, double least,
                                          double most, double step) const
 {
     QDoubleSpinBox* box = spinBox(objectName, " pt", least, most, step);
@@ -78,17 +78,18 @@ QDoubleSpinBox* PropertyControls::points(const QString& objectName, Property<dou
     return box;
 }
 
-QWidget* PropertyControls::check(const QString& objectName, const QString& caption, Property<bool> property) const
+QWidget* PropertyControls::check(const QString& objectName, const QString& caption,
+                                 const Property<bool>& property) const
 {
     return bound(named(objectName, new QCheckBox(caption)), property);
 }
 
-QWidget* PropertyControls::toggle(const QString& iconName, Property<bool> property) const
+QWidget* PropertyControls::toggle(const QString& iconName, const Property<bool>& property) const
 {
     return bound(named("cmd_" + iconName, new PictureButton(iconName, {}, property.name)), property);
 }
 
-QWidget* PropertyControls::bound(QAbstractButton* button, Property<bool> property) const
+QWidget* PropertyControls::bound(QAbstractButton* button, const Property<bool>& property) const
 {
     const auto show = [button, property](const ReportObject& object) { button->setChecked(property.read(object)); };
     button->setCheckable(true);
@@ -102,7 +103,7 @@ QWidget* PropertyControls::bound(QAbstractButton* button, Property<bool> propert
 }
 
 QComboBox* PropertyControls::choice(const QString& objectName, const QStringList& captions,
-                                    Property<int> property) const
+                                    const Property<int>& property) const
 {
     QComboBox* box = narrowComboBox(objectName);
     box->setAccessibleName(property.name);
@@ -113,7 +114,7 @@ QComboBox* PropertyControls::choice(const QString& objectName, const QStringList
     return box;
 }
 
-QComboBox* PropertyControls::font(const QString& objectName, Property<QString> property) const
+QComboBox* PropertyControls::font(const QString& objectName, const Property<QString>& property) const
 {
     QComboBox* box = narrowComboBox(objectName);
     box->setAccessibleName(property.name);
@@ -132,7 +133,7 @@ QComboBox* PropertyControls::font(const QString& objectName, Property<QString> p
     return box;
 }
 
-QWidget* PropertyControls::color(const QString& objectName, Property<QColor> property) const
+QWidget* PropertyControls::color(const QString& objectName, const Property<QColor>& property) const
 {
     const auto choose = [self = *this, property] {
         const QColor current = self.first() ? property.read(*self.first()) : QColor();

@@ -32,13 +32,13 @@ public:
 
     PropertyControls(const Workbench& bench, Filter applies) : bench_(bench), applies_(applies) {}
 
-    QDoubleSpinBox* points(const QString& objectName, Property<double> property, double least, double most,
+    QDoubleSpinBox* points(const QString& objectName, const Property<double>& property, double least, double most,
                            double step) const;
-    QWidget* check(const QString& objectName, const QString& caption, Property<bool> property) const;
-    QWidget* toggle(const QString& iconName, Property<bool> property) const;
-    QComboBox* choice(const QString& objectName, const QStringList& captions, Property<int> property) const;
-    QComboBox* font(const QString& objectName, Property<QString> property) const;
-    QWidget* color(const QString& objectName, Property<QColor> property) const;
+    QWidget* check(const QString& objectName, const QString& caption, const Property<bool>& property) const;
+    QWidget* toggle(const QString& iconName, const Property<bool>& property) const;
+    QComboBox* choice(const QString& objectName, const QStringList& captions, const Property<int>& property) const;
+    QComboBox* font(const QString& objectName, const Property<QString>& property) const;
+    QWidget* color(const QString& objectName, const Property<QColor>& property) const;
 
     /// A group under a heading, there only while such an object is selected.
     QWidget* section(const QString& title, QLayout* content) const;
@@ -51,7 +51,7 @@ public:
 
 private:
     const ReportObject* first() const;
-    QWidget* bound(QAbstractButton* button, Property<bool> property) const;
+    QWidget* bound(QAbstractButton* button, const Property<bool>& property) const;
 
     template <typename Value>
     void write(const Property<Value>& property, const Value& value,

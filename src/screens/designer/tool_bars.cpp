@@ -1,5 +1,6 @@
 #include "screens/designer/tool_bars.h"
 
+#include "core/catalogue/template_files.h"
 #include "core/designer/edits.h"
 #include "core/designer/place_tool.h"
 #include "screens/designer/commands.h"
@@ -68,6 +69,12 @@ PictureButton* toolButton(const Workbench& bench, const QString& iconName, const
     return button;
 }
 
+/// A card insert cannot: it has no chart settings, and Set Graph gives it none.
+bool canPrintChart(const Session& session)
+{
+    return session.state.graphexist && !currentEntry(session).value_or(TemplateEntry{}).nograph;
+}
+
 void enableWithSelection(const Workbench& bench, QWidget* bar)
 {
     bench.follow([&bench, bar] { bar->setEnabled(!bench.document.selection().isEmpty()); });
@@ -100,7 +107,7 @@ QToolBar* fileToolBar(const Workbench& bench)
     return bar;
 }
 
-QToolBar* reportControls(const Workbench& bench, PageCanvas& canvas, std::function<void(const QString&)> hint)
+QToolBar* reportControls(const Workbench& bench, PageCanvas& canvas, const std::function<void(const QString&)>& hint)
 {
     QToolBar* bar = toolBar("Report Controls");
     const auto addTool = [bar](QAbstractButton* button) {
@@ -129,7 +136,7 @@ QToolBar* reportControls(const Workbench& bench, PageCanvas& canvas, std::functi
                 hint("Click the page where it should go, or drag to give it a size. Esc cancels.");
             }
         });
-        addTool(button)->setVisible(tool.kind != Kind::Chart || bench.form.state().graphexist);
+        addTool(button)->setVisible(tool.kind != Kind::Chart || canPrintChart(bench.form.session()));
     }
     bar->addSeparator();
     return bar;

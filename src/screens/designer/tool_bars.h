@@ -14,7 +14,7 @@ QToolBar* fileToolBar(const Workbench& bench);
 
 /// "Report Controls": the pointer and a tool for each kind of object. `hint` is told what to do next; nothing once
 /// the object is placed.
-QToolBar* reportControls(const Workbench& bench, PageCanvas& canvas, std::function<void(const QString&)> hint);
+QToolBar* reportControls(const Workbench& bench, PageCanvas& canvas, const std::function<void(const QString&)>& hint);
 
 /// "Layout": aligning, order and Delete.
 QToolBar* layoutToolBar(const Workbench& bench);

@@ -129,6 +129,7 @@ TEST_F(Designer, TheKeysEditTheObjectsAndUndoTakesItAllBack)
 TEST_F(Designer, TheBirthdaysBehindTheChartAreReachedInThreeWays)
 {
     design([&] {
+        EXPECT_TRUE(control("cmd_tool_chart").isVisible());
         const QPointF place = middleOf(shipped, "{birthdays}");
         clickPage(place);
         EXPECT_FALSE(control("edtText").isVisible());
@@ -244,6 +245,7 @@ TEST_F(Designer, ToolBarsAreShownAndHiddenFromTheViewMenu)
             menu({"View", "Toolbars..."});
             EXPECT_FALSE(control("Layout").isVisible());
             EXPECT_TRUE(control("Report Controls").isVisible() && control("Color Palette").isVisible());
+            EXPECT_FALSE(control("cmd_tool_chart").isVisible()) << "a card cannot print one";
             screenshot("designer_card");
             menu({"File", "Close"});
         },
