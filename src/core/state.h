@@ -57,11 +57,9 @@ struct PageState {
 
 /// What the Recipient window remembers from one opening to the next.
 struct RecipientWindowState {
-    bool frst_in = true;     ///< it has not opened yet in this run
-    bool show_strt = true;   ///< the splash window is still to be shown
-    bool srch_done = false;  ///< the search window has been used
-    bool rcpt_butts = false; ///< the last search found names
-    QString srchtxt;         ///< the criterion of the last search
+    bool frst_in = true;   ///< it has not opened yet in this run
+    bool show_strt = true; ///< the splash window is still to be shown
+    QString srchtxt;       ///< the criterion of the last search
 };
 
 struct State {

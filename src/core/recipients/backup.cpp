@@ -67,7 +67,12 @@ void backup_cust(Store& store, const QString& file)
 
 void restore_cust(Store& store, const QString& file)
 {
-    readBackup(file, [](const Recipient&) {}); // the whole file is checked before a row is touched
+    // The whole file is checked before a row is touched. An empty one is more likely a casualty than a backup.
+    int lines = 0;
+    readBackup(file, [&](const Recipient&) { ++lines; });
+    if (lines == 0 && store.cust.count(RecipientSet::All) > 0)
+        throw Error(file + " holds no names. Nothing was restored.");
+
     store.transact([&] {
         store.cust.remove(RecipientSet::All);
         readBackup(file, [&](const Recipient& recipient) {

@@ -142,7 +142,6 @@ std::optional<int> searchRecipients(const Session& session, const Search& search
     store.transact(
         [&] { reccnt = search.finddupe ? listDuplicates(store) : listMatches(store, session.today(), search); });
 
-    session.state.window.srch_done = true;
     session.state.window.srchtxt = search.finddupe ? "Duplicate Names" : criterion.srchtxt;
     session.state.occasion.glbirthdateprinting = search.srchradio == Criterion::Reminder;
     prompts.clearNotice();

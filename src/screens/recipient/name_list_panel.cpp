@@ -136,9 +136,8 @@ void NameListPanel::markAll(bool picked)
 void NameListPanel::search()
 {
     const int reccnt = scrn1002(form_.desktop());
-    form_.state().window.rcpt_butts = reccnt > 0;
     refresh();
-    delete_->setEnabled(form_.state().window.rcpt_butts || tot_rec > 0);
+    delete_->setEnabled(reccnt > 0 || tot_rec > 0);
 }
 
 void NameListPanel::deleteMarked()

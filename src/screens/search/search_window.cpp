@@ -34,7 +34,6 @@ public:
     explicit SearchWindow(Desktop& desktop);
 
     void opened() override { chooseCriterion(); }
-    void released() override { state().window.srch_done = true; }
 
     int reccnt = 0;
 

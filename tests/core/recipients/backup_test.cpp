@@ -63,6 +63,10 @@ TEST_F(Backup, AFileThatIsNoBackupChangesNothing)
         EXPECT_THAT(errorFrom([this] { askAndRestore(session); }), HasText("line 2"));
         EXPECT_EQ(names(), (QStringList{"Ann Kept", "Bob Later"}));
     }
+
+    writeFile(folder.backupFile(), {});
+    EXPECT_THAT(errorFrom([this] { restore_cust(store, folder.backupFile()); }), HasText("holds no names"));
+    EXPECT_EQ(names().size(), 2);
 }
 
 TEST_F(Backup, OnAFullDiskNothingIsAnnouncedAndNothingLost)

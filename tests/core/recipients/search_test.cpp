@@ -102,7 +102,7 @@ TEST_F(Searching, ARefusedSearchLeavesTheListAndTheMarks)
                                                     {BirthDate, {}, {4, 31}, {5, 1}}})
         EXPECT_EQ(searchRecipients(session, search), std::nullopt);
     EXPECT_EQ(store.cust.count(RecipientSet::ListedAndMarked), 4);
-    EXPECT_FALSE(state.window.srch_done);
+    EXPECT_EQ(state.window.srchtxt, "");
 }
 
 TEST_F(Searching, AnIncompleteRangeFindsEveryoneWithSuchADate)

@@ -69,7 +69,6 @@ TEST_F(SearchWindow, ClosingKeepsTheListAndTheReminderSettings)
         press(Qt::Key_Escape);
     });
     EXPECT_EQ(reccnt, 0);
-    EXPECT_TRUE(state.window.srch_done);
     EXPECT_EQ(store.cust.count(RecipientSet::ListedAndMarked), 2);
     EXPECT_EQ(store.sysinfo.read().autodays, 30);
     EXPECT_EQ(store.sysinfo.read().autoremind, 1);
