@@ -8,7 +8,7 @@ import os
 import shutil
 import subprocess
 
-from installed.harness.program_folder import BUILD, database, pdf_text
+from installed.harness.program_folder import BUILD, database, install, pdf_text
 
 # Root may write anywhere, so it has the program run as nobody.
 USER = {"user": 65534, "group": 65534, "extra_groups": []} if os.geteuid() == 0 else {}
@@ -30,6 +30,12 @@ class Place:
         self.home = self.root / "home"
         self.root.mkdir()
         shutil.copy(BUILD / "tests/faults/fault_driver", workshop)
+
+    def install(self):
+        """Without the executables: the driver stands for them, and a debug build's would fill the small disk."""
+        install(self.program)
+        for name in ("startup", "start_falvoria"):
+            (self.program / name).unlink()
 
     def paths(self):
         return [self.root, *self.root.rglob("*")]

@@ -2,7 +2,7 @@
 
 import shutil
 
-from installed.harness.program_folder import database, install
+from installed.harness.program_folder import database
 
 
 def _in_use(place):
@@ -13,7 +13,7 @@ def _in_use(place):
 
 
 def first_installation(place):
-    install(place.program)
+    place.install()
     (place.home / "pages").mkdir(parents=True)
     return "start"
 
@@ -26,7 +26,7 @@ def take_over(place):
     older.mkdir()
     shutil.move(place.program / "dbfs", older)
     shutil.rmtree(place.program)
-    install(place.program)
+    place.install()
     return "start"
 
 
