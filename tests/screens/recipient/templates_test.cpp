@@ -113,8 +113,13 @@ TEST_F(RecipientTemplates, DeleteErasesTheTemplateThatTheBoxNames)
 
 TEST_F(RecipientTemplates, ACardInsertComesFromItsChooser)
 {
+    // A card insert without an alignment cannot go to its content screen until the chooser gives it one.
+    useTemplate("LEFT04");
+    store.sysinfo.change([](Settings& settings) { settings.aln_type = 0; });
     start(Edition::Card);
+    EXPECT_FALSE(enabled("cmdGo"));
     clickNode("(B-2) Letter");
+    EXPECT_FALSE(enabled("cmdGo"));
     expectWindow("tab", [this] {
         control<QTabWidget>("pgfCards").setCurrentIndex(2);
         choose("opgAln_radio", 3);
@@ -125,6 +130,7 @@ TEST_F(RecipientTemplates, ACardInsertComesFromItsChooser)
     EXPECT_EQ(caption(), "Recipient  -  Form: CENTER03");
     EXPECT_EQ(picture(), "insertcard.bmp");
     EXPECT_FALSE(enabled("cmdDel_svd"));
+    EXPECT_TRUE(enabled("cmdGo"));
     EXPECT_EQ(program->mainWindow().menuBarName(), "falvmainmenu");
 }
 
