@@ -66,6 +66,11 @@ TEST_F(Fill, ACertificateGetsItsBlocksHeadingsAndMessage)
     EXPECT_EQ(page.txt340_4, "With love");
     EXPECT_EQ(page.txt015_1 + ' ' + page.txt015_2, "Ruby Cancer");
 
+    // Not only the page maker: the certificate screen fills without building the date line.
+    store.sysinfo.change([](Settings& settings) { settings.pstone = 0; });
+    const ReportVariables& withoutStone = fill("CERT", {"txt340_305"}, {1969, 7, 20});
+    EXPECT_EQ(withoutStone.txt015_1 + withoutStone.txt015_2, "");
+
     EXPECT_THAT(fill("CERT", {"txt340_305"}, {1927, 5, 1}).txt340_3, HasText("will begin in 1927"));
     EXPECT_EQ(fill("CERT", {"txt340_305"}, {1928, 5, 1}).txt340_3.count('\n'), 2);
 }

@@ -100,8 +100,8 @@ TEST_F(Batch, FindsTheTemplateByItsFileNameAndFillsItByItsOwnKind)
 
     state.current.the_form = ' ' + card.report.toLower() + ' ';
     printreport(session, cancellingAt());
-    EXPECT_THAT(printers.jobs, SizeIs(1));
-    EXPECT_EQ(state.page.variables.txt102_2, "Many happy returns");
+    ASSERT_THAT(printers.jobs, SizeIs(1));
+    EXPECT_THAT(printers.jobs[0], ElementsAre(Says("Many happy returns")));
     EXPECT_EQ(state.current.m_scrnname, "B-1");
 
     state.current.the_form = "gone";
