@@ -132,9 +132,13 @@ void PageView::paintEvent(QPaintEvent*)
     page_->paint(painter);
 }
 
-void PageView::resizeEvent(QResizeEvent*)
+void PageView::resizeEvent(QResizeEvent* event)
 {
+    // What was in the middle stays there, also when a scroll bar comes or goes.
+    const QSize shrunk = event->oldSize().isValid() ? event->oldSize() - event->size() : QSize();
     updateScrollRanges();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + shrunk.width() / 2);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + shrunk.height() / 2);
     zoomChanged_();
 }
 

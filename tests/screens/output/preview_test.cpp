@@ -59,7 +59,7 @@ TEST_F(Preview, StepsThroughPagesAndZooms)
         for (int i = 0; i < 12; ++i)
             press(Qt::Key_Plus);
         EXPECT_EQ(text("lblZoom"), "400%");
-        EXPECT_NEAR(bar.value(), bar.maximum() / 2, 30) << "the middle of the page stays in view";
+        EXPECT_NEAR(bar.value(), bar.maximum() / 2, 2) << "the middle of the page stays in view";
         click("cmdFit");
         EXPECT_EQ(text("lblZoom"), fitted);
         EXPECT_EQ(bar.maximum(), 0);
