@@ -25,6 +25,10 @@ TEST(TableFiles, TheBuildRefusesFaultyContent)
     EXPECT_THAT(faultsAfter("costlive", [](auto& rows) { rows[0].fields["milk"] = "$1,0.5"; }), HasText("no price"));
     EXPECT_THAT(faultsAfter("science", [](auto& rows) { rows[0].fields["science"] = QString(266, 'x'); }),
                 HasText("longer than 265"));
+    EXPECT_THAT(faultsAfter("evntday", [](auto& rows) { rows[0].fields["evntday"] += "\nA year is missing."; }),
+                HasText("does not begin with its year"));
+    EXPECT_THAT(faultsAfter("evntday", [](auto& rows) { rows[0].fields["evntday"].prepend("2020: Late.\n"); }),
+                HasText("comes after 2020"));
 }
 
 } // namespace yp::test

@@ -83,6 +83,26 @@ qsizetype printedLength(const WrittenRow& row, const QString& field)
     return QString(row.fields.value(field)).remove('~').size() + artist.size();
 }
 
+/// The events of a day are printed as written, so each must carry its year, and the oldest comes first.
+QStringList faultsInDaysEvents(const WrittenRow& row)
+{
+    static const QRegularExpression yearFirst(R"(^(\d{3,4}): \S)");
+    QStringList faults;
+    int previous = 0;
+    for (const QString& line : row.fields.value("evntday").split('\n', Qt::SkipEmptyParts)) {
+        const auto match = yearFirst.match(line);
+        if (!match.hasMatch()) {
+            faults << QString("%1: \"%2\" does not begin with its year.").arg(row.place, line);
+            continue;
+        }
+        if (const int year = match.captured(1).toInt(); year < previous)
+            faults << QString("%1: %2 comes after %3.").arg(row.place).arg(year).arg(previous);
+        else
+            previous = year;
+    }
+    return faults;
+}
+
 bool isPrice(const QString& text)
 {
     static const QRegularExpression price(R"(^(N/A|~?\$?\d{1,3}(,\d{3})*(\.\d\d)?)$)");
@@ -110,6 +130,8 @@ QStringList faultsIn(const QString& table, const std::vector<WrittenRow>& rows)
             else if (rules.holdsPrices && !isPrice(text))
                 faults << QString("%1: %2 is no price: %3").arg(row.place, field, text);
         }
+        if (table == "evntday")
+            faults << faultsInDaysEvents(row);
     }
     for (const QString& key : rules.keys) {
         if (!keys.contains(key))
