@@ -1,6 +1,8 @@
 """The program's windows as a user meets them. Controls are found by their accessible names and only looked at;
 every key and click goes through the X server."""
 
+import itertools
+
 import gi
 
 gi.require_version("Atspi", "2.0")
@@ -62,14 +64,18 @@ class Window:
 
         self._node = _look_for(f'the window "{title}" {holding}', in_front)
 
-    def find(self, name, role=""):
+    def find(self, name, role="", nth=0):
+        """The nth of the controls that bear this name, counted from 0 in the order of the window's tree."""
         def matches(node):
             return node.get_name() == name and node.get_role_name().endswith(role)
 
-        return _look_for(f'"{name}" in "{self.title}"', lambda: next(filter(matches, _shown_under(self._node)), None))
+        def found():
+            return next(itertools.islice(filter(matches, _shown_under(self._node)), nth, None), None)
 
-    def click(self, name, role="push button"):
-        box = self.find(name, role).get_extents(Atspi.CoordType.SCREEN)
+        return _look_for(f'"{name}" in "{self.title}"', found)
+
+    def click(self, name, role="push button", nth=0):
+        box = self.find(name, role, nth).get_extents(Atspi.CoordType.SCREEN)
         across = min(box.width, box.height) // 2  # the right end of a wide option is not part of it
         output_of("xdotool", "mousemove", str(box.x + across), str(box.y + box.height // 2), "click", "1")
 
