@@ -3,6 +3,7 @@
 #include "support/session_test.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace yp::test {
 
@@ -50,6 +51,65 @@ TEST_F(EarlierVersion, RecipientsAreAppendedFieldByField)
     copyFile(pathIn(folder.dbfs(), "cust.db"), home / "old/dbfs/cust.db");
     prompts.expectMessage("No. of Records Inserted : 3");
     EXPECT_TRUE(importEarlierRecipients(session, home / "old/dbfs/cust.db"));
+}
+
+TEST_F(EarlierVersion, EveryFieldOfBothKindsOfTableComesInIntact)
+{
+    const Recipient earlier{.rcpt_name = "Zoë \"Zo\" O'Neil-Çelik, MD",
+                            .f_name = "Zoë \"Zo\"",
+                            .l_name = "O'Neil-Çelik, MD",
+                            .gender = "Female",
+                            .brth_date{1880, 1, 1},
+                            .anniv_date{2000, 2, 29},
+                            .usr_def_de = "50% off; 'first' day_1",
+                            .othr_date{2031, 12, 31},
+                            .addr1 = "zo@example.org",
+                            .addr2 = "Flat 2, \"The Elms\"",
+                            .addr3 = "18 Orchard Lane",
+                            .city = "Évry",
+                            .state = "Île-de-France",
+                            .zip = "91000",
+                            .country = "France",
+                            .w_phone = "+33 1 23 45 67 89",
+                            .w_ext = "12",
+                            .h_phone = "555-0102",
+                            .fax = "555-0103",
+                            .lastprint{2025, 6, 14},
+                            .chosen = true,
+                            .picked = true,
+                            .temp_bdate{1950, 7, 4},
+                            .comments = "Likes tea, £2 a pot.\r\nTwo sugars €."};
+    const QString columns = "rcpt_name C(40); f_name C(20); l_name C(20); gender C(6); brth_date D; anniv_date D; "
+                            "usr_def_de C(40); othr_date D; addr1 C(40); addr2 C(40); addr3 C(40); city C(25); "
+                            "state C(20); zip C(10); country C(20); w_phone C(20); w_ext C(5); h_phone C(20); "
+                            "fax C(20); lastprint D; chosen C(1); picked C(1); temp_bdate D; comments M";
+    QVariantList values;
+    for (const Field<Recipient>& field : Recipient::fields())
+        values << field.get(earlier);
+    Recipient expected = earlier;
+    expected.comments.replace("\r\n", "\n"); // the line ends of the earlier platform become ours
+    for (const auto kind : {DbfSpec::Kind::DBase3, DbfSpec::Kind::Type30}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        store.cust.remove(RecipientSet::All);
+        const QString file =
+            writeDbf(home / QString("old%1/dbfs/cust.dbf").arg(static_cast<int>(kind)), {columns, {values}, {}, kind});
+        const auto contents = [&] {
+            QStringList files;
+            for (const QString& name : listFiles(QFileInfo(file).path()))
+                files << name + ':' + readFile(pathIn(QFileInfo(file).path(), name)).toBase64();
+            return files;
+        };
+        const QStringList before = contents();
+        prompts.expectMessage("No. of Records Inserted : 1");
+        EXPECT_TRUE(importEarlierRecipients(session, file));
+        EXPECT_EQ(contents(), before); // only read, so that a read-only disc serves
+
+        ASSERT_EQ(store.cust.count(RecipientSet::All), 1);
+        store.cust.forEach(RecipientSet::All, RecipientOrder::Stored, [&](const Recipient& imported) {
+            for (const Field<Recipient>& field : Recipient::fields())
+                EXPECT_EQ(field.get(imported), field.get(expected)) << field.name;
+        });
+    }
 }
 
 TEST_F(EarlierVersion, WrongPathsAreRefused)
