@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <map>
+
 namespace yp::test {
 namespace {
 
@@ -140,25 +142,53 @@ TEST_F(ContentEditors, AnAddedRowPrintsAndOutlivesARestart)
 
 TEST_F(ContentEditors, EveryBoxShowsTheLongestShippedTextWhole)
 {
+    // Boxes that are not named after their column.
+    const std::map<QString, QString> columnOf{{"txtstone", "stone"},           {"txtzod_sign", "sign"},
+                                              {"txtstart_date", "start_date"}, {"txtend_date", "end_date"},
+                                              {"txtod_info", "presveep"},      {"txtanimal", "animal"},
+                                              {"txtclose", "close"},           {"edtsgn_desc", "sign_desc"},
+                                              {"edtod_memo", "memo"},          {"edtod_info", "message"}};
     for (const Editor& editor : editors) {
         edit(editor.heading, editor.form, [&] {
-            screenshot(editor.form);
-            auto* memo = window(editor.form)->findChild<QPlainTextEdit*>();
-            for (const TextRow& row : store.table(editor.table).rows()) {
-                for (const QString& column : editorRules(editor.table).edited) {
-                    if (!memo) {
-                        const auto& line = control<QLineEdit>(editor.box);
-                        ASSERT_LT(line.fontMetrics().horizontalAdvance(row[column]), line.width() - 16) << row[column];
-                        continue;
-                    }
-                    memo->setPlainText(row[column]);
-                    const QTextDocument& text = *memo->document();
-                    double height = 0;
-                    for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
-                        height += text.documentLayout()->blockBoundingRect(block).height();
-                    ASSERT_LT(height, memo->viewport()->height()) << row[column];
-                }
+            const QStringList edited = editorRules(editor.table).edited;
+            const auto columnFor = [&](const QString& box) {
+                if (box == "edtMod_info")
+                    return edited.first();
+                return columnOf.contains(box) ? columnOf.at(box) : box.sliced(3).toLower();
+            };
+            int checked = 0;
+            const std::vector<TextRow> rows = store.table(editor.table).rows();
+            for (auto* line : window(editor.form)->findChildren<QLineEdit*>()) {
+                const QString column = columnFor(line->objectName());
+                if (!edited.contains(column))
+                    continue;
+                ++checked;
+                const auto longest = std::ranges::max(rows, {}, [&](const TextRow& row) {
+                    return line->fontMetrics().horizontalAdvance(row[column]);
+                })[column];
+                ASSERT_LT(line->fontMetrics().horizontalAdvance(longest), line->width() - 16) << longest.toStdString();
+                line->setText(longest);
+                line->setCursorPosition(0);
             }
+            for (auto* memo : window(editor.form)->findChildren<QPlainTextEdit*>()) {
+                const QString column = columnFor(memo->objectName());
+                ASSERT_TRUE(edited.contains(column)) << memo->objectName().toStdString();
+                ++checked;
+                const auto heightOf = [&](const QString& text) {
+                    memo->setPlainText(text);
+                    const QTextDocument& document = *memo->document();
+                    double height = 0;
+                    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                        height += document.documentLayout()->blockBoundingRect(block).height();
+                    return height;
+                };
+                const auto tallest =
+                    std::ranges::max(rows, {}, [&](const TextRow& row) { return heightOf(row[column]); })[column];
+                ASSERT_LT(heightOf(tallest), memo->viewport()->height()) << tallest.toStdString();
+            }
+            EXPECT_EQ(checked, edited.size() - edited.contains("yr_mo_day"))
+                << editor.form.toStdString(); // typed in parts
+            screenshot(editor.form + "_longest");
         });
     }
 }
