@@ -1,6 +1,8 @@
 #include "screens/shell/small_windows.h"
 #include "support/window_test.h"
 
+#include <QElapsedTimer>
+
 namespace yp::test {
 
 using SmallWindows = WindowTest;
@@ -21,6 +23,18 @@ TEST_F(SmallWindows, AboutAndSplashNameTheEdition)
             open(desktop());
         }
     }
+}
+
+TEST_F(SmallWindows, LeftAloneTheSplashClosesAfterThreeSeconds)
+{
+    start();
+    QElapsedTimer shown;
+    expectWindow("scrn0101", [&] {
+        shown.start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window("scrn0101") == nullptr; }, 5000));
+    });
+    scrn0101(desktop());
+    EXPECT_GE(shown.elapsed(), 2500);
 }
 
 TEST_F(SmallWindows, OnlyOkConfirmsADeletionAndEscDoesNotAnswer)
@@ -51,6 +65,8 @@ TEST_F(SmallWindows, TheGuideAndThePaperPageOpenOutside)
 
     expectWindow("scrn0202", [this] {
         screenshot("scrn0202");
+        press(Qt::Key_Escape);
+        EXPECT_NE(window("scrn0202"), nullptr);
         click("lblPaper");
         click("cmdClose");
     });
