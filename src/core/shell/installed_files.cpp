@@ -92,7 +92,7 @@ void takeOverOlderFiles(const ProgramFolder& folder, const ProgramFolder& older,
     progress("Upgrading Images ...");
     copyFiles(from, pictures, graphicsFolder(folder.rpts()), {});
 
-    // Restore Default Reports must never put back a template that cannot be printed.
+    // A shipped copy gives way only to a template that can be printed, so that Restore Default Reports keeps it.
     const auto isReadable = [&](const QString& name) { return isReadableTemplate(from, name); };
     const QString copies = shippedCopiesFolder(folder.rpts());
     copyFiles(from, templates, copies, {isReadable, true});
