@@ -73,7 +73,7 @@ public:
 
         setContent(column({label("Uncheck those names which were not printed"),
                            {grid, 1},
-                           row({button("cmdHelp", "&Help", helpRequest("markbirth")), stretch,
+                           row({button("cmdHelp", "&Help", helpRequest("markbirth", false)), stretch,
                                 dismissButton(*this, "cmdClose", "&Close")})},
                           12));
         grid->setFocus();

@@ -56,7 +56,7 @@ void usergraph(Desktop& desktop)
     });
     QPushButton* close = form.button("cmdClose", "&Close", form.closer());
     form.setCancelButton(close);
-    QPushButton* help = form.button("cmdHelp", "&Help", form.helpRequest("usergraph"));
+    QPushButton* help = form.button("cmdHelp", "&Help", form.helpRequest("usergraph", false));
 
     QLayout* entry = column({captioned({{"Title", title}}), {grid, 1}, dollar});
     form.setContent(column({{row({{entry, 1}, notes()}, 14), 1}, row({help, stretch, save, close})}, 14));

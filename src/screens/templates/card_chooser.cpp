@@ -43,7 +43,7 @@ CardChooser::CardChooser(Desktop& desktop) : Form(desktop, "tab", "Select a gree
         "cmdOk", "&Ok", [this] { confirm(); }, "Choose this template");
     QPushButton* back = button(
         "cmdCncl", "&Cancel", [this] { cancel(); }, "Cancel - return to the Recipient Windows");
-    QWidget* help = pictureButton("cmdHlp", "help", {}, helpRequest("tab"), "Help");
+    QWidget* help = pictureButton("cmdHlp", "help", {}, helpRequest("tab", false), "Help");
     ok->setDefault(true);
     setCancelButton(back);
 

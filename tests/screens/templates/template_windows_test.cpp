@@ -80,6 +80,16 @@ TEST_F(TemplateWindows, ACardIsChosenForTheOccasionAndTheChooserReopensOnIt)
     EXPECT_EQ(state.current.m_scrnname, "RIGHT05");
 }
 
+TEST_F(TemplateWindows, AMissingHelpTextDoesNotHoldUpTheCardChooser)
+{
+    store.database.execute("DELETE FROM cardhelp WHERE screen = 'tab'");
+    prompts.expectNotice("Help not found");
+    EXPECT_FALSE(chooseCard([this] {
+        click("cmdHlp");
+        click("cmdCncl");
+    }));
+}
+
 TEST_F(TemplateWindows, OverACertificateOkNeedsAPageOrAnAlignment)
 {
     EXPECT_FALSE(chooseCard([this] {
