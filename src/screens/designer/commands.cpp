@@ -1,5 +1,6 @@
 #include "screens/designer/commands.h"
 
+#include "base/error.h"
 #include "base/files.h"
 #include "core/designer/edits.h"
 #include "core/fill/decade_chart.h"
@@ -21,7 +22,7 @@ namespace {
 
 using Kind = ReportObject::Kind;
 
-/// False when the user cancels. Throws when saving fails.
+/// False when the user cancels, or saving fails.
 bool offerToSave(const Workbench& bench, const QString& before, const QString& withoutCaption)
 {
     if (!bench.document.isModified())
@@ -29,7 +30,7 @@ bool offerToSave(const Workbench& bench, const QString& before, const QString& w
     const QString question = QString("Save your changes to %1 before %2?").arg(bench.document.name(), before);
     const Answer answer = askAboutChanges(bench, question, withoutCaption);
     if (answer == Answer::Yes)
-        bench.document.save();
+        return saveDesign(bench);
     return answer != Answer::Cancel;
 }
 
@@ -76,6 +77,24 @@ Clipping prepareChart(const Workbench& bench)
 }
 
 } // namespace
+
+bool savingSucceeds(const Workbench& bench, const std::function<void()>& save)
+{
+    try {
+        save();
+        return true;
+    } catch (const Error& error) {
+        bench.form.prompts().alert("The template could not be saved.\n\n" + error.message() +
+                                   "\n\nYour changes are still here. Try again, or use Save As to save them under "
+                                   "another name.");
+        return false;
+    }
+}
+
+bool saveDesign(const Workbench& bench)
+{
+    return savingSucceeds(bench, [&bench] { bench.document.save(); });
+}
 
 bool mayClose(const Workbench& bench)
 {

@@ -27,7 +27,7 @@ MenuEntry filePad(const Workbench& bench, const Form::Action& close)
         {{.prompt = "&Close", .action = close, .status = "Close the frontmost file"},
          separator(),
          entry(
-             bench, "&Save", [](auto& own) { own.document.save(); }, "Save the current file", QKeySequence("Ctrl+S")),
+             bench, "&Save", [](auto& own) { saveDesign(own); }, "Save the current file", QKeySequence("Ctrl+S")),
          entry(bench, "Sa&ve As..", saveAsDialog, "Save the current file with a new name"),
          entry(bench, "&Revert", revertDesign, "Revert to last saved version of file", {},
                [&bench] { return bench.document.isModified(); }),

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/designer/save_as.h"
+#include "screens/designer/commands.h"
 #include "screens/shell/dialog_parts.h"
 #include "screens/widgets/labels.h"
 #include "screens/widgets/layouts.h"
@@ -67,7 +68,8 @@ void saveAsDialog(const Workbench& bench)
     auto* name = new TextBox("txtName");
     name->setPlaceholderText("MYCARD");
     const auto save = [&] {
-        if (saveDesignAs(form.session(), bench.document, name->text()))
+        bool saved = false;
+        if (savingSucceeds(bench, [&] { saved = saveDesignAs(form.session(), bench.document, name->text()); }) && saved)
             form.release();
         else
             name->setFocus();

@@ -89,7 +89,7 @@ QToolBar* fileToolBar(const Workbench& bench)
     QWidget* redo = toolButton(bench, "redo", "Redo", {}, [&history] { history.redo(); });
     QToolBar* bar = toolBar("File");
     bar->addWidget(
-        toolButton(bench, "save", "Save", "Save your changes in this template", [&bench] { bench.document.save(); }));
+        toolButton(bench, "save", "Save", "Save your changes in this template", [&bench] { saveDesign(bench); }));
     bar->addWidget(
         toolButton(bench, "save_as", "Save As", "Save as a template of your own", [&bench] { saveAsDialog(bench); }));
     bar->addWidget(

@@ -172,7 +172,10 @@ TEST_F(Designer, AFailedSaveSaysSoAndLeavesTheDesignOpenAndUnsaved)
         const QString companion = pathIn(session().reportFolder(), "B-1.FRT");
         moveFile(companion, companion + ".away");
         makeFolder(companion);
-        prompts.expectMessage("");
+        prompts.expectMessage("could not be saved");
+        press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(isModified());
+        prompts.expectMessage("Your changes are still here");
         closeWith("cmdOk");
         ASSERT_TRUE(window("designer"));
         EXPECT_TRUE(isModified());
