@@ -56,7 +56,16 @@ bool passToTextBox(const Workbench& bench, const char* slot)
 std::optional<Clipping> choosePicture(const Workbench& bench)
 {
     const QString file = bench.form.prompts().openFile("Choose a Picture", "Pictures (*.png *.jpg *.jpeg *.bmp *.gif)");
-    return file.isEmpty() ? std::nullopt : std::optional(newPicture(readFile(file)));
+    if (file.isEmpty())
+        return std::nullopt;
+    try {
+        return newPicture(readFile(file));
+    } catch (const Error& error) {
+        // The user picked the wrong file, which is no fault of the program's: say so, and let them pick again.
+        bench.form.prompts().alert(error.message() +
+                                   "\n\nPlease choose a photo or logo saved as PNG, JPEG, BMP or GIF.");
+        return std::nullopt;
+    }
 }
 
 Clipping prepareChart(const Workbench& bench)

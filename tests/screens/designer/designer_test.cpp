@@ -147,6 +147,20 @@ TEST_F(Designer, TheBirthdaysBehindTheChartAreReachedInThreeWays)
     });
 }
 
+TEST_F(Designer, AFileThatIsNoPictureIsRefusedInPlainWords)
+{
+    design([&] {
+        writeFile(home / "notes.png", "plain words");
+        prompts.expectChooser("Choose a Picture", home / "notes.png");
+        prompts.expectMessage("not a picture");
+        click("cmd_tool_picture");
+        EXPECT_THAT(prompts.messages.back().text, testing::Not(HasText("unexpected")));
+        EXPECT_TRUE(control<QAbstractButton>("cmd_tool_select").isChecked());
+        EXPECT_FALSE(isModified());
+        menu({"File", "Close"});
+    });
+}
+
 TEST_F(Designer, ClosingAsksAndRevertGoesBackToTheFile)
 {
     design([&] {
