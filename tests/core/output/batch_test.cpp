@@ -104,10 +104,20 @@ TEST_F(Batch, FindsTheTemplateByItsFileNameAndFillsItByItsOwnKind)
     EXPECT_THAT(printers.jobs[0], ElementsAre(Says("Many happy returns")));
     EXPECT_EQ(state.current.m_scrnname, "B-1");
 
+    // And the other way round, on another occasion, with the settings left at a card.
+    store.sysinfo.change([](Settings& settings) { settings.cardtype = "CARD"; });
+    state.occasion.occ_radio = Occasion::Anniversary;
+    state.current.the_form = store.scrntabl.byKey("B-1")->report;
+    storeMessage(store, "With love");
+    printreport(session, cancellingAt());
+    EXPECT_THAT(printers.jobs, SizeIs(2));
+    EXPECT_EQ(state.page.variables.txt340_4, "With love");
+    EXPECT_EQ(state.page.variables.txt102_2, "Many happy returns");
+
     state.current.the_form = "gone";
     prompts.expectMessage("Please select a valid report format");
     printreport(session, cancellingAt());
-    EXPECT_EQ(printers.dialogs, 1);
+    EXPECT_EQ(printers.dialogs, 2);
 }
 
 TEST_F(Batch, GivesEveryNameAFileOfItsOwnInsideTheFolder)
