@@ -179,6 +179,7 @@ TEST_F(PrintOptions, APasswordThatCannotBeReadIsAskedForAgainBeforeAnythingIsSen
             expectWindow("EmailSetting", [&] {
                 EXPECT_THAT(text("lblPasswordLost"), HasText("enter it again"));
                 EXPECT_EQ(focus(), "txtSMTPpassword");
+                screenshot("EmailSetting_lost");
                 type("txtSMTPpassword", "new secret");
                 click("cmdSave");
             });
