@@ -52,7 +52,8 @@ void SelectTool::press(const Pointer& pointer)
         document_.select(selection);
     } else {
         state_ = State::PressedOnObject;
-        if (!selection.contains(*objectAt(document_, pointer, true)))
+        if (const std::optional<int> pressed = objectAt(document_, pointer, true);
+            !pressed || !selection.contains(*pressed))
             document_.select({*feedback_.hovered});
     }
 }
@@ -87,9 +88,9 @@ void SelectTool::release()
 
     if (edit)
         document_.change(state == State::Moving ? "Move" : "Resize", edit);
-    else if (state == State::Banding)
+    else if (state == State::Banding && feedback.band)
         document_.select(document_.selection() | objectsWithin(document_.design(), *feedback.band));
-    else if (state == State::PressedOnObject)
+    else if (state == State::PressedOnObject && feedback.hovered)
         document_.select({*feedback.hovered});
 }
 
