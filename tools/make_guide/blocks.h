@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QImage;
 class QPainter;
 
 namespace yp {
