@@ -87,11 +87,10 @@ Clipping prepareChart(const Workbench& bench)
 
 } // namespace
 
-bool savingSucceeds(const Workbench& bench, const std::function<void()>& save)
+bool savingSucceeds(const Workbench& bench, const std::function<bool()>& save)
 {
     try {
-        save();
-        return true;
+        return save();
     } catch (const Error& error) {
         bench.form.prompts().alert("The template could not be saved.\n\n" + error.message() +
                                    "\n\nYour changes are still here. Try again, or use Save As to save them under "
@@ -102,7 +101,10 @@ bool savingSucceeds(const Workbench& bench, const std::function<void()>& save)
 
 bool saveDesign(const Workbench& bench)
 {
-    return savingSucceeds(bench, [&bench] { bench.document.save(); });
+    return savingSucceeds(bench, [&bench] {
+        bench.document.save();
+        return true;
+    });
 }
 
 bool mayClose(const Workbench& bench)

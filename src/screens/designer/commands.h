@@ -6,8 +6,9 @@
 // What the designer's menus and tool bars do.
 namespace yp {
 
-/// A failed save is told in plain words, and leaves the design open and unsaved. False when it failed.
-bool savingSucceeds(const Workbench& bench, const std::function<void()>& save);
+/// A failed save is told in plain words, and leaves the design open and unsaved. False when it failed, or when
+/// `save` says that it saved nothing.
+bool savingSucceeds(const Workbench& bench, const std::function<bool()>& save);
 bool saveDesign(const Workbench& bench);
 
 /// Asks about unsaved changes. False when the designer must stay open.

@@ -68,8 +68,7 @@ void saveAsDialog(const Workbench& bench)
     auto* name = new TextBox("txtName");
     name->setPlaceholderText("MYCARD");
     const auto save = [&] {
-        bool saved = false;
-        if (savingSucceeds(bench, [&] { saved = saveDesignAs(form.session(), bench.document, name->text()); }) && saved)
+        if (savingSucceeds(bench, [&] { return saveDesignAs(form.session(), bench.document, name->text()); }))
             form.release();
         else
             name->setFocus();
