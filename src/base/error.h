@@ -10,7 +10,9 @@ namespace yp {
 /// A failure with a message fit to show the user. Caught at the action that the user started.
 class Error : public std::runtime_error {
 public:
-    enum class Kind { General, FileAccess, DiskFull, PrinterDriver };
+    /// `Recognised`: a condition the program has recognised and the user can act on (a file of theirs that it
+    /// cannot use, a program missing on their machine), not a fault of the program.
+    enum class Kind { General, FileAccess, DiskFull, PrinterDriver, Recognised };
 
     explicit Error(const QString& message, Kind kind = Kind::General,
                    std::source_location where = std::source_location::current());
