@@ -22,7 +22,23 @@ function(sources_under folder result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# Parsing Qt's headers is most of the cost of compiling a file.
-function(precompile_qt target)
-    target_precompile_headers(${target} PRIVATE <algorithm> <functional> <memory> <optional> <vector> ${ARGN})
+# Parsing Qt's headers is most of the cost of compiling a file, and a precompiled header of them takes some
+# 300 MB. So targets share a few: `precompile_qt(target qtcore)` reuses `precompiled_qtcore`.
+function(precompile_qt target shared)
+    target_precompile_headers(${target} REUSE_FROM precompiled_${shared})
+endfunction()
+
+# A target that only makes a precompiled header for others to reuse. Its users must be compiled as it is: as a
+# library or as a program, and with the same definitions of the macros that the headers test, which come with the
+# Qt modules linked.
+function(shared_precompiled_headers name)
+    cmake_parse_arguments(SHARED "FOR_PROGRAMS" "" "LINK;HEADERS" ${ARGN})
+    add_library(precompiled_${name} OBJECT "${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp")
+    target_link_libraries(precompiled_${name} PRIVATE ${SHARED_LINK})
+    target_precompile_headers(precompiled_${name} PRIVATE <algorithm> <functional> <memory> <optional> <vector>
+                              ${SHARED_HEADERS})
+    if(SHARED_FOR_PROGRAMS)
+        set_target_properties(precompiled_${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+        target_compile_options(precompiled_${name} PRIVATE "${CMAKE_CXX_COMPILE_OPTIONS_PIE}")
+    endif()
 endfunction()

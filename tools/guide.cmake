@@ -3,7 +3,6 @@ sources_under("${CMAKE_CURRENT_SOURCE_DIR}/make_guide" guide_sources)
 add_executable(make_guide ${guide_sources})
 target_include_directories(make_guide PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
 target_link_libraries(make_guide PRIVATE yp_base Qt6::Gui)
-precompile_qt(make_guide <QtGui>)
 
 set(user_guide "${PROGRAM_FOLDER}/manual_rev5.pdf")
 file(GLOB_RECURSE guide_text CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/guide/*")
