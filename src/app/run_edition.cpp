@@ -13,10 +13,28 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+
 namespace yp {
+namespace {
+
+// Without a display Qt can only abort, with advice to reinstall; say what is missing instead.
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
 
 int runEdition(int& argc, char** argv, const std::function<Edition(const ProgramFolder&)>& editionOf)
 {
+    if (!hasDisplay()) {
+        std::fputs("Yesterpress needs a graphical desktop session, and there is none here: neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set. Start it from a desktop.\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName("yesterpress");
     QApplication::setQuitOnLastWindowClosed(false);

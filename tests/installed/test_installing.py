@@ -1,5 +1,7 @@
 """Starting twice, and installing over an installation."""
 
+import subprocess
+
 from harness.case import InstalledCase
 from harness.program_folder import column, database, install
 from harness.waiting import PATIENCE
@@ -19,6 +21,16 @@ class Installing(InstalledCase):
             self.assertEqual(second.wait(PATIENCE), 1)
         self.assertEqual(changes(), before)
         self.exit()
+
+    def test_without_a_display_it_says_that_it_needs_one(self):
+        bare = {name: value for name, value in self.environment.items()
+                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        for executable in ("startup", "start_falvoria"):
+            ended = subprocess.run([self.folder / executable], env=bare, capture_output=True, text=True,
+                                   timeout=PATIENCE)
+            self.assertEqual(ended.returncode, 1)
+            self.assertIn("needs a graphical desktop session", ended.stderr)
+        self.assertFalse((self.folder / "dbfs").exists())
 
     def test_newdata_waits_again_only_when_it_has_changed(self):
         self.start_for_the_first_time()
