@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace yp {
 namespace {
@@ -44,11 +46,49 @@ QString DelimitedRecord::text(qsizetype index) const
     return index >= 0 && index < std::ssize(values) ? values[index].text : QString();
 }
 
-DelimitedReader::DelimitedReader(const QString& path) : path_(path), text_(decoded(readFile(path)))
+DelimitedReader::DelimitedReader(const QString& path, QChar separator)
+    : path_(path), text_(decoded(readFile(path))), separator_(separator.unicode())
 {
     while (text_.endsWith(dosEndOfFile))
         text_.chop(1);
     refuseBinaryData();
+}
+
+DelimitedReader DelimitedReader::recognisingSeparator(const QString& path)
+{
+    // Enough records to tell a separator from a character that a few values hold.
+    constexpr int sample = 20;
+
+    DelimitedReader best(path);
+    std::optional<Error> commasRefused;
+    std::size_t bestColumns = 1;
+    bool bestEven = false;
+    for (const char16_t separator : {u',', u';', u'\t'}) {
+        DelimitedReader reader = best;
+        reader.separator_ = separator;
+        std::size_t fewest = std::numeric_limits<std::size_t>::max();
+        std::size_t most = 0;
+        try {
+            DelimitedRecord record;
+            for (int count = 0; count < sample && reader.next(record); ++count) {
+                fewest = std::min(fewest, record.values.size());
+                most = std::max(most, record.values.size());
+            }
+        } catch (const Error& refusal) {
+            if (separator == ',')
+                commasRefused = refusal;
+            continue;
+        }
+        const bool even = fewest == most;
+        if (most > 1 && (even > bestEven || (even == bestEven && most > bestColumns))) {
+            bestColumns = most;
+            bestEven = even;
+            best.separator_ = separator;
+        }
+    }
+    if (commasRefused && best.separator_ == ',')
+        throw *commasRefused;
+    return best;
 }
 
 bool DelimitedReader::next(DelimitedRecord& record)
@@ -63,7 +103,7 @@ bool DelimitedReader::next(DelimitedRecord& record)
     for (;; ++position_) {
         readValue(count < record.values.size() ? record.values[count] : record.values.emplace_back());
         ++count;
-        if (position_ == text_.size() || text_.at(position_) != ',')
+        if (position_ == text_.size() || text_.at(position_) != separator_)
             break;
     }
     record.values.resize(count);
@@ -117,7 +157,8 @@ void DelimitedReader::readQuoted(QString& value)
         else
             loneQuote = true;
     }
-    throw Error(QString("%1, line %2: a quote is not closed.").arg(path_, QString::number(firstLine)));
+    throw Error(QString("%1, line %2: a quote is not closed.").arg(path_, QString::number(firstLine)),
+                Error::Kind::Recognised);
 }
 
 qsizetype DelimitedReader::afterBlanks(qsizetype position) const
@@ -129,7 +170,7 @@ qsizetype DelimitedReader::afterBlanks(qsizetype position) const
 
 bool DelimitedReader::endsValue(qsizetype position) const
 {
-    return position == text_.size() || text_.at(position) == ',' || isLineBreak(text_.at(position).unicode());
+    return position == text_.size() || text_.at(position) == separator_ || isLineBreak(text_.at(position).unicode());
 }
 
 bool DelimitedReader::skipLineBreak()
@@ -149,7 +190,8 @@ void DelimitedReader::refuseBinaryData() const
         return;
     const QStringView before(text_.begin(), junk);
     const qsizetype line = 1 + before.count('\n') + before.count('\r') - before.count(u"\r\n");
-    throw Error(QString("%1, line %2: this is not a text file.").arg(path_, QString::number(line)));
+    throw Error(QString("%1, line %2: this is not a text file.").arg(path_, QString::number(line)),
+                Error::Kind::Recognised);
 }
 
 void DelimitedWriter::addText(const QString& text)

@@ -6,7 +6,8 @@
 
 #include <vector>
 
-// Comma-separated text: what the backup and the export write, and what the restore and the text import read.
+// Comma-separated text: what the backup and the export write, and what the restore and the text import read. The text
+// import also reads values separated by semicolons or tabs, as spreadsheets save them in many countries.
 namespace yp {
 
 struct DelimitedValue {
@@ -23,11 +24,19 @@ struct DelimitedRecord {
 };
 
 /// Goes through a file record by record. Reads UTF-8, UTF-16 with a byte-order mark, else Windows-1252, with any line
-/// ends. Empty lines are no records. Every failure is an Error that names the file and the line.
+/// ends. Empty lines are no records. Every failure is an Error that names the file and the line, `Recognised` where the
+/// file's text is at fault.
 class DelimitedReader {
 public:
     /// Throws when the file cannot be read or is not text.
-    explicit DelimitedReader(const QString& path);
+    explicit DelimitedReader(const QString& path, QChar separator = ',');
+
+    /// Separates by whichever of comma, semicolon and tab reads the first records of the file: the one that splits
+    /// each of them into the same number of values, and the most, or else the one that splits them most. A comma
+    /// where none of them splits anything. Throws as the reader of commas would, when none of them reads the file.
+    static DelimitedReader recognisingSeparator(const QString& path);
+
+    QChar separator() const { return separator_; }
 
     /// Puts the next record into `record`, reusing its memory; false at the end. Throws at an unclosed quote.
     bool next(DelimitedRecord& record);
@@ -42,6 +51,7 @@ private:
 
     QString path_;
     QString text_;
+    char16_t separator_ = ',';
     qsizetype position_ = 0;
     int line_ = 1;
 };

@@ -42,10 +42,9 @@ auto unlessRefused(Read read) -> std::optional<decltype(read())>
     }
 }
 
-QList<QStringList> readRecords(const QByteArray& contents)
+QList<QStringList> readRecords(DelimitedReader reader)
 {
     QList<QStringList> records;
-    DelimitedReader reader(scratchFile("list.txt", contents));
     for (DelimitedRecord record; reader.next(record);) {
         QStringList& texts = records.emplace_back();
         for (const DelimitedValue& value : record.values)
@@ -105,7 +104,9 @@ bool tryDbf(const QByteArray& input)
 
 bool tryDelimited(const QByteArray& input)
 {
-    const auto records = unlessRefused([&] { return readRecords(input); });
+    // As the text import reads it; what is written back always separates by commas.
+    const auto records = unlessRefused(
+        [&] { return readRecords(DelimitedReader::recognisingSeparator(scratchFile("list.txt", input))); });
     if (!records)
         return false;
 
@@ -115,7 +116,7 @@ bool tryDelimited(const QByteArray& input)
             writer.addText(text);
         writer.endRecord();
     }
-    if (readRecords(writer.contents()) != *records)
+    if (readRecords(DelimitedReader(scratchFile("list.txt", writer.contents()))) != *records)
         throw std::logic_error("What was written does not read back.");
     return true;
 }

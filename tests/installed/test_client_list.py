@@ -31,6 +31,7 @@ class ClientList(InstalledCase):
             mapping.click("Add")
         mapping.click("Skip the first record", "check box")
         mapping.click("Import Now")
+        self.window("Yesterpress", "3 recipients were imported.").click("OK")
         self.main_window()
         self.assertEqual(self.stored_names(), ["Mary Holloway", "Omar Reyes", "Zoë Holloway"])
 

@@ -38,6 +38,35 @@ TEST(DelimitedText, SplitsRecordsAndValues)
         EXPECT_EQ(recordsOf(contents), records);
 }
 
+TEST(DelimitedText, RecognisesTheSeparatorThatSplitsTheFirstRecordsEvenly)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a;b;c\nd;e;f", "; a|b|c d|e|f"},
+        {"a\tb\n\"c\td\"\te", "\t a|b c\td|e"},
+        {"\"Lee, Ann\";5\n\"Roe, Bo\";6", "; Lee, Ann|5 Roe, Bo|6"},
+        {"Smith, Jr.;5\nRoe;6", "; Smith, Jr.|5 Roe|6"},
+        {"a,b;c\nd,e;f", ", a|b;c d|e;f"},
+        {"x;y,z,w", ", x;y|z|w"},
+        {"Ann\nBo", ", Ann Bo"},
+        {"", ","},
+    };
+    for (const auto& [contents, expected] : cases) {
+        const ScratchFolder folder;
+        DelimitedReader reader = DelimitedReader::recognisingSeparator(folder.write("names.txt", contents));
+        QStringList records{reader.separator()};
+        for (DelimitedRecord record; reader.next(record);) {
+            QStringList values;
+            for (const DelimitedValue& value : record.values)
+                values << value.text;
+            records << values.join('|');
+        }
+        EXPECT_EQ(records.join(' '), expected) << contents;
+    }
+    const ScratchFolder folder;
+    EXPECT_THAT(errorFrom([&] { DelimitedReader::recognisingSeparator(folder.write("cut.txt", "\"a\";b\n\"c")); }),
+                HasText("cut.txt, line 1: a quote is not closed."));
+}
+
 TEST(DelimitedText, RecognisesTheEncoding)
 {
     const QString line = "\"Zoë\",€5\r\n";

@@ -1,11 +1,15 @@
 #include "core/import/text_import.h"
 
 #include "base/dates.h"
+#include "base/error.h"
 #include "base/text.h"
 #include "core/import/column_map.h"
 #include "store/upkeep.h"
 
 #include <QDeadlineTimer>
+#include <QRegularExpression>
+
+#include <string_view>
 
 namespace yp {
 namespace {
@@ -15,13 +19,35 @@ using namespace std::chrono_literals;
 /// Painting a notice takes far longer than storing a row.
 constexpr auto progressInterval = 100ms;
 
-/// Month/day/year, after which a spreadsheet may put a time of day, or the eight digits that our own export writes.
+/// Year-month-day, as many spreadsheets and address books write it, perhaps followed by a time of day.
+QDate yearMonthDay(const QString& text)
+{
+    static const QRegularExpression pattern(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T].*)?$)");
+    const QRegularExpressionMatch match = pattern.match(text);
+    return match.hasMatch() ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+                            : QDate();
+}
+
+/// Month/day/year, after which a spreadsheet may put a time of day, or year-month-day, or the eight digits that our
+/// own export writes.
 QDate importedDate(const QString& text)
 {
     if (isDigits(text))
         return dateFromKey(text);
+    if (const QDate date = yearMonthDay(text); date.isValid())
+        return date;
     const qsizetype colon = text.indexOf(':');
     return parseDate(colon < 0 ? text : text.left(text.lastIndexOf(' ', colon)));
+}
+
+/// The program's own words for the genders that files abbreviate or write in other letter cases; others as they are.
+QString importedGender(const QString& text)
+{
+    for (const QString own : {"Male", "Female"}) {
+        if (text.compare(own, Qt::CaseInsensitive) == 0 || text.compare(own.first(1), Qt::CaseInsensitive) == 0)
+            return own;
+    }
+    return text;
 }
 
 void completeNames(Recipient& recipient)
@@ -37,25 +63,65 @@ void completeNames(Recipient& recipient)
     }
 }
 
-Recipient the_ifs(const DelimitedRecord& row, const std::vector<ColumnMap::Pairing>& pairings)
-{
+struct ImportedRow {
     Recipient recipient;
+    int unreadDates = 0; ///< that were written, but not so that they could be read
+};
+
+ImportedRow the_ifs(const DelimitedRecord& row, const std::vector<ColumnMap::Pairing>& pairings)
+{
+    ImportedRow imported;
     for (const auto& [field, column] : pairings) {
         const QString text = row.text(column - 1).trimmed();
-        field->set(recipient, field->type() == ColumnType::Date ? QVariant(importedDate(text)) : QVariant(text));
+        if (field->type() == ColumnType::Date) {
+            const QDate date = importedDate(text);
+            imported.unreadDates += !text.isEmpty() && !date.isValid();
+            field->set(imported.recipient, date);
+        } else {
+            field->set(imported.recipient, std::string_view(field->name) == "gender" ? importedGender(text) : text);
+        }
     }
-    completeNames(recipient);
-    return recipient;
+    completeNames(imported.recipient);
+    return imported;
+}
+
+QString counted(int count, const char* one, const char* many)
+{
+    return QString(count == 1 ? one : many).arg(count);
+}
+
+/// What came in, and what did not and why.
+QString outcome(int added, int passedOver, int unreadDates)
+{
+    QStringList lines{counted(added, "%1 recipient was imported.", "%1 recipients were imported.")};
+    if (passedOver > 0)
+        lines << counted(passedOver, "%1 line was passed over because it has no name and no birth date.",
+                         "%1 lines were passed over because they have no name and no birth date.");
+    if (unreadDates > 0)
+        lines << counted(unreadDates, "%1 date could not be read and was left empty.",
+                         "%1 dates could not be read and were left empty.")
+              << "\nDates are read as month/day/year (07/04/1950) or as year-month-day (1950-07-04).";
+    return lines.join('\n');
 }
 
 } // namespace
 
-StagedFile::StagedFile(const QString& path) : start_(path)
+StagedFile::StagedFile(const QString& path)
 {
-    visitRows(0, [this](const DelimitedRecord&) {
-        ++rowCount_;
-        return true;
-    });
+    try {
+        start_ = DelimitedReader::recognisingSeparator(path);
+        visitRows(0, [this](const DelimitedRecord&) {
+            ++rowCount_;
+            return true;
+        });
+    } catch (const Error& refusal) {
+        if (refusal.kind() != Error::Kind::Recognised)
+            throw;
+        throw Error(refusal.message() +
+                        "\n\nChoose a text file of recipients, with their values separated by commas, semicolons or "
+                        "tabs, as a spreadsheet saves it as CSV or as text.",
+                    Error::Kind::Recognised);
+    }
 }
 
 DelimitedRecord StagedFile::row(int number) const
@@ -94,12 +160,20 @@ void importRows(const Session& session, const StagedFile& file, bool skipFirst)
         prompts.notice(QString("Record Imported: %1/%2").arg(handled).arg(file.rowCount()));
     };
 
+    int added = 0;
+    int passedOver = 0;
+    int unreadDates = 0;
     QDeadlineTimer nextNotice(progressInterval);
     addInBulk(session.store.database, Recipient::table, file.rowCount(), [&] {
         file.visitRows(skipFirst ? 1 : 0, [&](const DelimitedRecord& row) {
-            const Recipient recipient = the_ifs(row, pairings);
-            if (!recipient.rcpt_name.isEmpty() || recipient.brth_date.isValid())
-                session.store.cust.add(recipient);
+            const ImportedRow imported = the_ifs(row, pairings);
+            if (!imported.recipient.rcpt_name.isEmpty() || imported.recipient.brth_date.isValid()) {
+                session.store.cust.add(imported.recipient);
+                ++added;
+                unreadDates += imported.unreadDates;
+            } else {
+                ++passedOver;
+            }
             ++handled;
             if (nextNotice.hasExpired()) {
                 showProgress();
@@ -110,6 +184,7 @@ void importRows(const Session& session, const StagedFile& file, bool skipFirst)
     });
     if (handled > 0)
         showProgress();
+    prompts.inform(outcome(added, passedOver, unreadDates));
 }
 
 } // namespace yp

@@ -42,18 +42,74 @@ TEST_F(TextImport, NamesAreCompletedAndRowsWithoutNameOrBirthDatePassedOver)
                                                 "Dr. Al Young,Al\n"
                                                 ",,, 07/04/1950\n"
                                                 " ,,,02/30/1950,F\n");
-    const std::vector<Recipient> expected{{0, "Mary Ann Lee", "Mary Ann", "Lee", "M", {1956, 4, 12}},
+    const std::vector<Recipient> expected{{0, "Mary Ann Lee", "Mary Ann", "Lee", "Male", {1956, 4, 12}},
                                           {0, "Cher", "", "Cher"},
                                           {0, "Tom Moss", "Tom", "Moss", "", {1950, 7, 4}},
                                           {0, "Abel", "", "Abel"},
                                           {0, "Bo", "Bo"},
                                           {0, "Dr. Al Young", "Al"},
                                           {.brth_date{1950, 7, 4}}};
+    prompts.expectMessage("7 recipients were imported.\n"
+                          "1 line was passed over because it has no name and no birth date.\n"
+                          "1 date could not be read and was left empty.\n\n"
+                          "Dates are read as month/day/year (07/04/1950) or as year-month-day (1950-07-04).");
     EXPECT_EQ(imported(file, "rcpt_name f_name l_name brth_date gender", true), expected);
     EXPECT_EQ(prompts.notices.last(), "Record Imported: 8/9");
 
+    prompts.expectMessage("0 recipients were imported.\n"
+                          "9 lines were passed over because they have no name and no birth date.");
     EXPECT_TRUE(imported(file, "-").empty());
     EXPECT_EQ(prompts.notices.last(), "Record Imported: 9/9");
+    EXPECT_EQ(prompts.messages.back().text.count('\n'), 1);
+}
+
+TEST_F(TextImport, SemicolonsTabsYearFirstDatesAndShortGendersComeInFieldForField)
+{
+    // As a spreadsheet or address book saves a list: each value holds the other separators too.
+    const QString script = "import csv, sys\n"
+                           "rows = [['Name', 'Sex', 'Born', 'Married', 'Own date', 'Street', 'Town'],\n"
+                           "    ['Mary Ann Lee', 'f', '1956-04-12', '1980-06-01 00:00:00', '2001-09-11T08:46:00',\n"
+                           "     'Flat 2, \"The Elms\"; 18\\tOrchard Lane', 'Dayton; OH'],\n"
+                           "    ['Tom Moss', 'MALE', '2000-2-29', '', '07/04/1999', '1, Rue d\\'Ete', ''],\n"
+                           "    ['Zoe Abel', 'Female', '1912-13-01', '12/25/85', '', '', 'Evry'],\n"
+                           "    ['Bo', 'x', '19500704', '2020-02-30', '', '', ''],\n"
+                           "    ['', 'M', '31/12/1950', '', '', 'Nobody Street', '']]\n"
+                           "with open(sys.argv[1], 'w', newline='') as f:\n"
+                           "    csv.writer(f, delimiter=sys.argv[2]).writerows(rows)\n";
+    const std::vector<Recipient> expected{
+        {.rcpt_name = "Mary Ann Lee",
+         .f_name = "Mary Ann",
+         .l_name = "Lee",
+         .gender = "Female",
+         .brth_date{1956, 4, 12},
+         .anniv_date{1980, 6, 1},
+         .othr_date{2001, 9, 11},
+         .addr2 = "Flat 2, \"The Elms\"; 18\tOrchard Lane",
+         .city = "Dayton; OH"},
+        {.rcpt_name = "Tom Moss",
+         .f_name = "Tom",
+         .l_name = "Moss",
+         .gender = "Male",
+         .brth_date{2000, 2, 29},
+         .othr_date{1999, 7, 4},
+         .addr2 = "1, Rue d'Ete"},
+        {.rcpt_name = "Zoe Abel",
+         .f_name = "Zoe",
+         .l_name = "Abel",
+         .gender = "Female",
+         .anniv_date{1985, 12, 25},
+         .city = "Evry"},
+        {.rcpt_name = "Bo", .l_name = "Bo", .gender = "x", .brth_date{1950, 7, 4}},
+    };
+    for (const QString separator : {";", "\t", ","}) {
+        SCOPED_TRACE(separator.toStdString());
+        const QString file = home / "book.csv";
+        ASSERT_EQ(QProcess::execute("/usr/bin/python3", {"-c", script, file, separator}), 0);
+        prompts.expectMessage("4 recipients were imported.\n"
+                              "1 line was passed over because it has no name and no birth date.\n"
+                              "2 dates could not be read and were left empty.");
+        EXPECT_EQ(imported(file, "rcpt_name gender brth_date anniv_date othr_date addr2 city", true), expected);
+    }
 }
 
 TEST_F(TextImport, WhatPythonsCsvModuleWritesComesInIntact)
@@ -70,6 +126,7 @@ TEST_F(TextImport, WhatPythonsCsvModuleWritesComesInIntact)
         ASSERT_EQ(QProcess::execute("/usr/bin/python3",
                                     QStringList{"-X", "utf8", "-c", script, file, encoding, address} + awkward),
                   0);
+        prompts.expectMessage("6 recipients were imported.");
         for (const Recipient& recipient : imported(file, "rcpt_name addr2 brth_date")) {
             EXPECT_EQ(recipient.addr2, address);
             EXPECT_EQ(recipient.brth_date, QDate(1950, 7, 4));
@@ -105,6 +162,7 @@ TEST_F(TextImport, OurOwnExportComesBackIntact)
     for (const Recipient& recipient : exported)
         store.cust.setPicked(store.cust.add(recipient), true);
     exportMarked(store, home / "export.txt", LastPrinted::Written);
+    prompts.expectMessage("2 recipients were imported.");
 
     EXPECT_EQ(imported(home / "export.txt",
                        "gender rcpt_name f_name l_name brth_date anniv_date - othr_date addr1 addr2 "
@@ -127,6 +185,7 @@ TEST_F(TextImport, AFailureHalfWayAddsNobodyAndNoImportCostsAnIndex)
     EXPECT_EQ(errorFrom(usesIndex), "");
 
     store.database.execute("DROP TRIGGER fail");
+    prompts.expectMessage("5000 recipients were imported.");
     importRows(session, file, false);
     EXPECT_EQ(store.cust.count(RecipientSet::All), 5000);
     EXPECT_EQ(errorFrom(usesIndex), "");

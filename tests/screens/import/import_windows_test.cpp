@@ -36,6 +36,8 @@ TEST_F(ImportWindows, AMappingServesUntilTheFirstAddOfALaterImport)
         expectWindow("imprt_it", [&] {
             click("chkFrst_rec");
             prepare();
+            if (button == "cmdDo_it")
+                prompts.expectMessage("1 recipient was imported.");
             click(button);
         });
         importTextFile(desktop());
@@ -89,10 +91,44 @@ TEST_F(ImportWindows, RemoveAndTheRecordButtonsSayWhyTheyDoNothing)
             click("cmdOk");
         });
         impttype(desktop());
+        prompts.expectMessage("0 recipients were imported.");
         click("cmdDo_it");
     });
     importTextFile(desktop());
     EXPECT_EQ(store.cust.count(RecipientSet::All), 0);
+}
+
+TEST_F(ImportWindows, ASemicolonFileIsSplitIntoItsColumnsAndTheImportSaysWhatCameIn)
+{
+    start();
+    prompts.expectChooser("Import This File:", home.write("clients.csv", "Name;Sex;Born;Town\r\n"
+                                                                         "\"Lee; Mary\";f;1950-07-04;Dayton, OH\r\n"
+                                                                         ";M;1950-7-32;Dayton\r\n"
+                                                                         "Al Young;m;4th of July;\r\n"));
+    expectWindow("imprt_it", [this] {
+        click("chkFrst_rec");
+        click("cmdView_next");
+        EXPECT_EQ(list("lstData_from").item(0)->text(), "Lee; Mary");
+        EXPECT_EQ(list("lstData_from").item(3)->text(), "Dayton, OH");
+        add(1, "Full Name");
+        add(2, "Gender");
+        add(3, "Birth Date");
+        add(4, "City");
+        prompts.expectMessage("2 recipients were imported.\n"
+                              "1 line was passed over because it has no name and no birth date.\n"
+                              "1 date could not be read and was left empty.");
+        click("cmdDo_it");
+    });
+    importTextFile(desktop());
+    EXPECT_EQ(store.cust.find(1), (Recipient{.id = 1,
+                                             .rcpt_name = "Lee; Mary",
+                                             .f_name = "Lee;",
+                                             .l_name = "Mary",
+                                             .gender = "Female",
+                                             .brth_date{1950, 7, 4},
+                                             .city = "Dayton, OH"}));
+    EXPECT_EQ(store.cust.find(2)->gender, "Male");
+    EXPECT_FALSE(store.cust.find(2)->brth_date.isValid());
 }
 
 TEST_F(ImportWindows, ADamagedFileIsNamedAndLeavesNothingToImport)
@@ -106,6 +142,7 @@ TEST_F(ImportWindows, ADamagedFileIsNamedAndLeavesNothingToImport)
     prompts.expectWaitingNotice("There are no records to import.");
     expectWindow("imprt_it", [this] { click("cmdDo_it"); });
     importTextFile(desktop());
+    EXPECT_THAT(prompts.messages.back().text, HasText("separated by commas, semicolons or tabs"));
 }
 
 TEST_F(ImportWindows, TheFirstRunNoticeComesOnceAndLeadsToTheImport)
