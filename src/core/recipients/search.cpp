@@ -44,12 +44,17 @@ bool usesEntries(const Search& search)
 
 bool acceptRange(Prompts& prompts, const Search& search)
 {
-    const bool typed = search.srch1.month || search.srch1.day || search.srch2.month || search.srch2.day;
+    const RangeEnd& from = search.srch1;
+    const RangeEnd& to = search.srch2;
+    const bool typed = from.month || from.day || to.month || to.day;
     if (!typed && search.srchradio != Criterion::BirthDate) {
         prompts.inform("Please enter from date and to date");
         return false;
     }
-    if (const auto range = rangeOf(search); range && !(range->first.isValid() && range->last.isValid())) {
+    // A range typed in part is a slip to point out while the window stays open, not a search for every date.
+    const std::optional<DateRange> range = rangeOf(search);
+    const bool partly = !range && (typed || from.year || to.year);
+    if (partly || (range && !(range->first.isValid() && range->last.isValid()))) {
         prompts.notice(rangeNotice);
         return false;
     }

@@ -93,27 +93,28 @@ TEST_F(Searching, ARefusedSearchLeavesTheListAndTheMarks)
     prompts.expectMessage("Please enter search text");
     prompts.expectMessage("Select 1 of the choices between Male/Female");
     prompts.expectMessage("Please enter from date and to date");
-    prompts.expectNotice("Valid search must include");
-    prompts.expectNotice("Valid search must include");
+    for (int refused = 0; refused < 7; ++refused)
+        prompts.expectNotice("Valid search must include");
     for (const Search& search : std::vector<Search>{{City, "  "},
                                                     {Gender},
                                                     {OwnDate, {}, {.year = 1990}},
                                                     {BirthDate, {}, {1, 1, 1950}, {2, 29, 1951}},
-                                                    {BirthDate, {}, {4, 31}, {5, 1}}})
+                                                    {BirthDate, {}, {4, 31}, {5, 1}},
+                                                    {BirthDate, {}, {3}},
+                                                    {BirthDate, {}, {.year = 1950}},
+                                                    {BirthDate, {}, {3, 1}, {.day = 31}},
+                                                    {AnniversaryDate, {}, {7}},
+                                                    {OwnDate, {}, {}, {2, 0, 2020}}})
         EXPECT_EQ(searchRecipients(session, search), std::nullopt);
     EXPECT_EQ(store.cust.count(RecipientSet::ListedAndMarked), 4);
     EXPECT_EQ(state.window.srchtxt, "");
 }
 
-TEST_F(Searching, AnIncompleteRangeFindsEveryoneWithSuchADate)
+TEST_F(Searching, AnEmptyBirthDateRangeFindsEveryoneWithABirthDate)
 {
     prompts.expectNotice("Valid search must include");
     searchRecipients(session, {.srchradio = BirthDate, .withEmailOnly = true});
     EXPECT_EQ(listed(), "Ann Joanne ÉMILE");
-
-    prompts.expectNotice("Valid search must include");
-    searchRecipients(session, {AnniversaryDate, {}, {7}});
-    EXPECT_EQ(listed(), "Ann");
 }
 
 TEST_F(Searching, DuplicatesAreFoundByFullAndByLastName)

@@ -54,6 +54,25 @@ TEST_F(SearchWindow, ARangeIsTypedBoxAfterBoxUpToTheCurrentYear)
     EXPECT_EQ(state.window.srchtxt, "Birth Date");
 }
 
+TEST_F(SearchWindow, ARangeTypedInPartIsPointedOutAndTheWindowStaysOpen)
+{
+    const int reccnt = run([this] {
+        choose("opgSrchradio", 2);
+        type("txtSrch1_mo", "3");
+        prompts.expectNotice("Valid search must include month/day to month/day or month/day/year to month/day/year");
+        click("cmdSearch");
+        EXPECT_EQ(focus(), "txtSrch1_mo");
+        screenshot("scrn1002_part_of_a_range");
+
+        type("txtSrch1_day", "1");
+        type("txtSrch2_mo", "12");
+        type("txtSrch2_day", "31");
+        click("cmdSearch");
+    });
+    EXPECT_EQ(reccnt, 1);
+    EXPECT_EQ(names(RecipientSet::Listed), QStringList{"Ann Lee"});
+}
+
 TEST_F(SearchWindow, ClosingKeepsTheListAndTheReminderSettings)
 {
     const int reccnt = run([this] {
