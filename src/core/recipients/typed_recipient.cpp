@@ -33,10 +33,15 @@ bool takeBirthDate(const Session& session, const QString& positions)
     setBirthDate(session.state, date, withoutYear);
     session.state.page.the_date = date;
 
-    if (!monthAndDay.contains(' '))
-        return true;
-    session.prompts().notice("You must enter at least day and month");
-    return false;
+    if (monthAndDay.contains(' ')) {
+        session.prompts().notice("You must enter at least day and month");
+        return false;
+    }
+    if (!date.isValid()) {
+        session.prompts().notice("Invalid Date");
+        return false;
+    }
+    return true;
 }
 
 QString birthDateText(const TypedRecipient& typed)

@@ -6,7 +6,7 @@
 namespace yp {
 
 /// Takes the ten positions of the birth date box. Month and day alone stand in the current year, and what is no
-/// calendar date is no date. False, after a notice, when the month or the day is incomplete.
+/// calendar date is no date. False, after a notice, when the month or the day is incomplete or it is no calendar date.
 bool takeBirthDate(const Session& session, const QString& positions);
 
 /// What the birth date box shows for a date that was taken earlier.

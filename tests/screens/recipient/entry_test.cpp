@@ -22,6 +22,7 @@ TEST_F(RecipientEntry, ReadsABirthDateWithOrWithoutItsYear)
         {"", {}, false},
         {"13321985", {}, false},
     };
+    prompts.allowNotices("Invalid Date");
     for (const auto& [typed, date, withoutYear] : cases) {
         type("txtBrth_date", typed);
         click("txtPerson");
@@ -35,6 +36,7 @@ TEST_F(RecipientEntry, ARefusedDateKeepsTheFocusAndTheOccasion)
     const QString range = "Range must be from '01/01/1880' to '06/15/2025'.";
     const std::tuple<const char*, const char*, QString, const char*> cases[] = {
         {"txtBrth_date", "12", "You must enter at least day and month", "1225"},
+        {"txtBrth_date", "13452020", "Invalid Date", "02292020"},
         {"txtanniv_date", "12311879", range, "01012026"},
         {"txtanniv_date", "02301990", "Invalid Date", "01011880"},
         {"txtothr_date", "06162025", range, "06152025"},
