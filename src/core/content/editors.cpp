@@ -39,6 +39,14 @@ class DayEventsEditor : public ContentEditor {
         pad(name);
         return name == srchmo && isBlank(value(srchday)) ? EditorNotice{} : ContentEditor::leave(name);
     }
+
+    EditorNotice search() override
+    {
+        EditorNotice notice = ContentEditor::search();
+        if (!current())
+            loadRow(); // empty: another day's events must not stand under a day that has none
+        return notice;
+    }
 };
 
 class StoneEditor : public ContentEditor {

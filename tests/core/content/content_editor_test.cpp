@@ -97,16 +97,18 @@ TEST_F(ContentEditing, ARowIsAddedOnceUnderAWholeKeyAndOnlyWhenItIsAbsent)
     EXPECT_EQ(rowCount(), shipped + 1);
 }
 
-TEST_F(ContentEditing, ADayWithoutEventsKeepsTheTextAndCannotBeAdded)
+TEST_F(ContentEditing, ADayWithoutEventsShowsNoOtherDaysTextAndCannotBeAdded)
 {
     open("evntday");
-    const QString shown = value("evntday");
     editor->setValue(srchday, "");
     EXPECT_EQ(enter(srchmo, "2"), "");
     EXPECT_EQ(enter(srchday, "30"), "Information not in database");
-    EXPECT_EQ(value("evntday"), shown);
+    EXPECT_EQ(value("evntday"), "");
     EXPECT_EQ(editor->save().text, "Information not in database");
     EXPECT_EQ(rowCount(), 366u);
+    EXPECT_EQ(editor->previous().text, "");
+    EXPECT_EQ(value(srchmo) + value(srchday), "1231");
+    EXPECT_EQ(value("evntday"), store.table("evntday").find("1231").value()["evntday"]);
 }
 
 TEST_F(ContentEditing, PricesStayOnTheLastYearAndMarkLaterOnes)

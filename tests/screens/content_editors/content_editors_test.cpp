@@ -216,6 +216,21 @@ TEST_F(ContentEditors, ATypedValueOutOfRangeHoldsTheFocusButOneFromTheTableDoesN
     edit("President", "scrn0321", leaveYear, {1880, 1, 1});
 }
 
+TEST_F(ContentEditors, ADayThatTheEventsLackIsSaidAndShowsNoOtherDaysText)
+{
+    edit("Events of the Day", "scrn0312",
+         [this] {
+             const QString february20 = store.table("evntday").find("0220").value()["evntday"];
+             EXPECT_EQ(text("edtMod_info"), february20);
+             prompts.expectWaitingNotice("Information not in database");
+             type("txtSrchday", "31");
+             EXPECT_EQ(text("txtSrchmo") + text("txtSrchday"), "0231");
+             EXPECT_EQ(text("edtMod_info"), "");
+             screenshot("scrn0312_no_such_day");
+         },
+         {1950, 2, 20});
+}
+
 TEST_F(ContentEditors, AButtonPressedByItsKeyLeavesTheSearchBoxForGood)
 {
     const auto stepPastTheEnd = [this] {
