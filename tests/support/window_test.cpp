@@ -1,14 +1,17 @@
 #include "support/window_test.h"
 
 #include "screens/look/look.h"
+#include "screens/shell/dialog_prompts.h"
 #include "screens/widgets/option_group.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
 
+#include <filesystem>
 #include <ranges>
 
 namespace yp::test {
@@ -51,10 +54,37 @@ WindowTest::WindowTest() : watcher_(std::make_unique<ModalWatcher>(*this))
     applyLook(*qApp);
 }
 
+namespace {
+
+/// The shipped templates that the report folder holds but that differ from the ones the build made. A template the
+/// test deleted is not among them.
+QStringList changedShippedTemplates(const QString& reportFolder)
+{
+    const QString shipped = ProgramFolder(builtProgramFolder()).newdata();
+    QStringList changed;
+    for (const QString& name : listFiles(shipped, "*.fr?")) {
+        const QString original = shipped + '/' + name;
+        const QString inFolder = reportFolder + '/' + name;
+        std::error_code unreadable;
+        if (!QFileInfo::exists(inFolder) ||
+            std::filesystem::equivalent(original.toStdString(), inFolder.toStdString(), unreadable))
+            continue; // still the link to it that the installation made
+        if (readFile(inFolder) != readFile(original))
+            changed << name;
+    }
+    return changed;
+}
+
+} // namespace
+
 WindowTest::~WindowTest()
 {
     for (const auto& [name, script] : expectedWindows_)
         ADD_FAILURE() << "The window " << name << " never opened.";
+    if (!shippedTemplatesMayChange_) {
+        for (const QString& name : changedShippedTemplates(folder.rpts()))
+            ADD_FAILURE() << "The shipped template " << name << " was changed.";
+    }
 }
 
 void WindowTest::start(Edition gversion, bool splash)
@@ -222,6 +252,20 @@ void WindowTest::screenshot(const QString& name)
     settle();
     makeFolder(folder);
     frontWindow().grab().save(pathIn(folder, name + ".png"));
+}
+
+void WindowTest::screenshotLastMessage(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("YESTERPRESS_SCREENSHOTS");
+    if (folder.isEmpty() || prompts.messages.empty())
+        return;
+    makeFolder(folder);
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        box->grab().save(pathIn(folder, name + ".png"));
+        box->close();
+    });
+    DialogPrompts(gctitle(session().gversion)).show(prompts.messages.back());
 }
 
 } // namespace yp::test

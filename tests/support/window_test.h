@@ -66,6 +66,13 @@ protected:
     /// Saves the front window as <name>.png in the folder that YESTERPRESS_SCREENSHOTS names, if it names one.
     void screenshot(const QString& name);
 
+    /// Saves, in the same way, the last message box that the program showed, as the real one looks.
+    void screenshotLastMessage(const QString& name);
+
+    /// For a test that changes a shipped template on purpose. Every other test ends by checking that each shipped
+    /// template still in the report folder is, byte for byte, the one that was shipped.
+    void allowChangingShippedTemplates() { shippedTemplatesMayChange_ = true; }
+
     std::unique_ptr<Program> program;
 
 private:
@@ -78,6 +85,7 @@ private:
 
     std::deque<std::pair<QString, std::function<void()>>> expectedWindows_;
     std::unique_ptr<ModalWatcher> watcher_;
+    bool shippedTemplatesMayChange_ = false;
 };
 
 } // namespace yp::test

@@ -57,6 +57,7 @@ TEST_F(Designer, ShowsTheRequestsPageAndClosesQuietlyWhenNothingChanged)
 
 TEST_F(Designer, NewTextIsTypedAtOnceAndTakesFieldsInPlainWords)
 {
+    allowChangingShippedTemplates(); // it saves over the shipped design
     design([&] {
         click("cmd_tool_label");
         dragOnPage({90, 720}, {400, 750});
@@ -181,6 +182,7 @@ TEST_F(Designer, ClosingAsksAndRevertGoesBackToTheFile)
 
 TEST_F(Designer, AFailedSaveSaysSoAndLeavesTheDesignOpenAndUnsaved)
 {
+    allowChangingShippedTemplates(); // it saves over the shipped design
     design([&] {
         pick("cboPaper", "A4");
         const QString companion = pathIn(session().reportFolder(), "B-1.FRT");
@@ -204,6 +206,7 @@ TEST_F(Designer, AFailedSaveSaysSoAndLeavesTheDesignOpenAndUnsaved)
 
 TEST_F(Designer, SaveAsRefusesUselessNamesAndAsksBeforeReplacing)
 {
+    allowChangingShippedTemplates(); // it saves over the shipped design
     design([&] {
         const Template other = saved("B-2");
         expectWindow("designer_save_as", [&] {
@@ -232,6 +235,7 @@ TEST_F(Designer, SaveAsRefusesUselessNamesAndAsksBeforeReplacing)
 
 TEST_F(Designer, PrintsTheTemplateAsLastSavedAfterOfferingToSave)
 {
+    allowChangingShippedTemplates(); // it saves over the shipped design
     design([&] {
         clickPage(middleOf(shipped, "The Birthday Herald"));
         type("edtText", "The Ellis Gazette");
