@@ -28,13 +28,22 @@ Pair pairAt(const QString& path)
     return {resolvePath(hasExtension ? path : base + ".FRX"), resolvePath(base + ".FRT")};
 }
 
+/// The file is one of the user's, so what is wrong with it is for them to mend.
+Error unusable(const QString& what)
+{
+    return Error(what + " Put a good copy of the file in its place, or choose another template.",
+                 Error::Kind::Recognised);
+}
+
 QJsonObject readDocument(const QString& path, const char* format)
 {
+    if (!QFileInfo::exists(path))
+        throw unusable(QString("The file %1 of a print template is missing.").arg(path));
     const QJsonObject document = QJsonDocument::fromJson(readFile(path)).object();
     if (document["format"] != format || document["version"].toInt() < 1)
-        throw Error(QString("The file %1 is damaged, or is not a print template of this program.").arg(path));
+        throw unusable(QString("The file %1 is damaged, or is not a print template of this program.").arg(path));
     if (document["version"].toInt() > formatVersion)
-        throw Error(QString("The print template %1 was made by a later version of this program.").arg(path));
+        throw unusable(QString("The print template %1 was made by a later version of this program.").arg(path));
     return document;
 }
 
@@ -51,7 +60,7 @@ Template readDesign(const QString& path)
     try {
         return templateFromJson(document["template"].toObject());
     } catch (const Error& error) {
-        throw Error(QString("The print template %1 is damaged: %2").arg(path, error.message()));
+        throw unusable(QString("The print template %1 is damaged: %2").arg(path, error.message()));
     }
 }
 
@@ -106,6 +115,16 @@ Template loadTemplate(const QString& frxPath)
     Template design = readDesign(pair.frx);
     design.pictures = readPictures(pair.frt);
     return design;
+}
+
+bool opensAsTemplate(const QString& frxPath)
+{
+    try {
+        loadTemplate(frxPath);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 void saveTemplate(const Template& design, const QString& frxPath)

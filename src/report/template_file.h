@@ -6,8 +6,12 @@
 // A path may be given with or without ".frx", in any letter case.
 namespace yp {
 
-/// Throws an Error naming the file when either of the pair is missing, damaged or of another format.
+/// Throws an Error naming the file when either of the pair is missing, damaged or of another format. Such a file is
+/// one of the user's, so the error is a recognised one; a file that cannot be read keeps the kind that says why.
 Template loadTemplate(const QString& frxPath);
+
+/// Whether both files of the pair are there and read as a template.
+bool opensAsTemplate(const QString& frxPath);
 
 /// Writes the pair, so that it opens whenever the writing is cut short. Pictures that no object shows are left out.
 void saveTemplate(const Template& design, const QString& frxPath);

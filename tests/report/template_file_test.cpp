@@ -91,6 +91,16 @@ TEST(TemplateFile, ADamagedOrForeignFileIsNamedAndLeftAlone)
     saveTemplate(design, folder / "A.FRX");
     const QByteArray sound = readFile(folder / "A.FRX");
     const auto changed = [&](const char* from, const char* to) { return QByteArray(sound).replace(from, to); };
+    // The file is one of the user's: what is wrong with it is for them to mend, not a fault of the program.
+    const auto recognised = [&] {
+        try {
+            loadTemplate(folder / "A.FRX");
+        } catch (const Error& error) {
+            return error.kind() == Error::Kind::Recognised;
+        }
+        return false;
+    };
+    EXPECT_TRUE(opensAsTemplate(folder / "A.FRX"));
 
     for (const QByteArray& damaged :
          {QByteArray(), QByteArray("\x30\x10\0\0", 4), QByteArray("{}"), sound.left(sound.size() / 2),
@@ -100,6 +110,8 @@ TEST(TemplateFile, ADamagedOrForeignFileIsNamedAndLeftAlone)
           changed("\"detail\"", "\"pageFooter\"")}) {
         folder.write("A.FRX", damaged);
         EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX"); }), HasText("A.FRX")) << damaged.toStdString();
+        EXPECT_TRUE(recognised()) << damaged.toStdString();
+        EXPECT_FALSE(opensAsTemplate(folder / "A.FRX"));
         clearspool(folder / "A.FRX");
         EXPECT_EQ(readFile(folder / "A.FRX"), damaged);
     }
@@ -107,6 +119,8 @@ TEST(TemplateFile, ADamagedOrForeignFileIsNamedAndLeftAlone)
     folder.write("A.FRX", sound);
     removeFile(folder / "A.FRT");
     EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX"); }), HasText("A.FRT"));
+    EXPECT_TRUE(recognised());
+    EXPECT_FALSE(opensAsTemplate(folder / "A.FRX"));
 }
 
 TEST(TemplateFile, ASaveCutShortBetweenItsFilesLeavesTheEarlierDesignWhole)

@@ -1,7 +1,10 @@
 #include "core/catalogue/template_tree.h"
 
+#include "base/error.h"
+#include "base/text.h"
 #include "core/catalogue/current_template.h"
 #include "core/catalogue/template_files.h"
+#include "report/template_file.h"
 
 #include <QFileInfo>
 
@@ -48,19 +51,46 @@ QStringList missingFiles(const Session& session, const TemplateEntry& entry)
 
 } // namespace
 
-std::vector<TemplateFolder> templateFolders(const Session& session)
+bool TemplateChecks::isDamaged(const QString& reportFolder, const TemplateEntry& entry)
+{
+    if (!isPlainFileName(entry.report.trimmed()))
+        return false; // no file of the folder, so a pick says that it is missing
+    Verdict now;
+    for (const QString extension : {".FRX", ".FRT"}) {
+        const QFileInfo file(pathIn(reportFolder, entry.report.trimmed() + extension));
+        if (!file.exists())
+            return false; // a pick says in its own words that it is missing
+        now.written << file.lastModified();
+        now.sizes << file.size();
+    }
+    const QString frx = pathIn(reportFolder, entry.report.trimmed() + ".FRX");
+    if (const auto known = verdicts_.constFind(frx);
+        known != verdicts_.cend() && known->written == now.written && known->sizes == now.sizes)
+        return known->damaged;
+    now.damaged = !opensAsTemplate(frx);
+    verdicts_.insert(frx, now);
+    return now.damaged;
+}
+
+std::vector<TemplateFolder> templateFolders(const Session& session, TemplateChecks& checks)
 {
     const std::vector<TemplateEntry> entries = session.store.scrntabl.all();
+    const QString reportFolder = session.reportFolder();
     const auto folder = [&](const QString& text, const QString& key) {
         TemplateFolder made{text};
         for (const TemplateEntry& entry : entries) {
             if ((entry.userrpt ? "U001" : entry.category.trimmed()) == key)
-                made.leaves.push_back({entry.report.trimmed(), entry.formname.trimmed()});
+                made.leaves.push_back(
+                    {entry.report.trimmed(), entry.formname.trimmed(), checks.isDamaged(reportFolder, entry)});
         }
         return made;
     };
 
-    const TemplateFolder fixed{"Templates", fixedTemplates(session.gversion)};
+    TemplateFolder fixed{"Templates", fixedTemplates(session.gversion)};
+    for (TemplateLeaf& leaf : fixed.leaves) {
+        const std::optional<TemplateEntry> entry = session.store.scrntabl.byReport(leaf.report);
+        leaf.damaged = entry && checks.isDamaged(reportFolder, *entry);
+    }
     const TemplateFolder custom = folder("Custom", "U001");
     return byEdition<std::vector<TemplateFolder>>(
         session.gversion,
@@ -76,12 +106,41 @@ std::optional<TemplateEntry> entryOfLeaf(const Session& session, const TemplateL
     return entry;
 }
 
+QString nameInTree(const Session& session, const TemplateEntry& entry)
+{
+    const QString report = entry.report.trimmed();
+    QString text = entry.formname.trimmed();
+    if (session.gversion != Edition::Professional && !entry.userrpt) {
+        for (const TemplateLeaf& leaf : fixedTemplates(session.gversion)) {
+            if (leaf.report == report)
+                text = leaf.text;
+        }
+    }
+    if (text.isEmpty() || sameName(text, report))
+        return report;
+    return text.contains('(' + report + ')', Qt::CaseInsensitive) ? text : text + " (" + report + ')';
+}
+
 bool pickTemplate(const Session& session, const TemplateEntry& entry)
 {
     if (const QStringList missing = missingFiles(session, entry); !missing.isEmpty()) {
         session.prompts().noticeAndWait((missing.size() == 1 ? "Associated file " : "Associated files ") +
                                         missing.join(" and ") + " not found.");
         return false;
+    }
+    try {
+        loadTemplate(templateFile(session, entry));
+    } catch (const Error& error) {
+        if (error.kind() != Error::Kind::Recognised)
+            throw;
+        // The basic edition has no menu entry to restore the shipped templates.
+        const QString restoring = entry.userrpt || session.gversion == Edition::Basic
+                                      ? ""
+                                      : "\n\nRestore Default Reports, under Utilities in the Edit menu, puts the "
+                                        "shipped template back.";
+        throw Error(nameInTree(session, entry) + " cannot be used as a print template.\n\n" + error.message() +
+                        restoring,
+                    Error::Kind::Recognised);
     }
     makeCurrent(session, entry.scrnname.trimmed(), entry.report.trimmed(), entry.report.trimmed());
     return true;

@@ -55,7 +55,7 @@ QLayout* makeActionBar(Form& form, TemplatePanel& templates)
              [&templates] { templates.chooseCardInsert(); }),
         tool(form, "cmdDel_svd", "delete_template", gversion == Edition::Card ? "DeleteTemplate" : "Delete Template",
              "Delete saved design", [&templates] { templates.deleteTemplate(); }),
-        tool(form, "Command3", "design", "Design", "Desktop publishing", [&form] { requestDesign(form); }),
+        tool(form, "Command3", "design", "Design", "Desktop publishing", [&templates] { templates.design(); }),
         tool(form, "cmdGo", "content_editor", "Content Editor", "Information preview and editor",
              request(requestContentEditor))};
     tools[1]->setEnabled(false);

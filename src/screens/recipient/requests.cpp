@@ -49,6 +49,11 @@ Answer reportError(Prompts& prompts, const Error& error)
 {
     prompts.clearNotice();
     prompts.beep();
+    // Nothing is wrong with the program, so there is nothing to quit for: a file of the user's cannot be used.
+    if (error.kind() == Error::Kind::Recognised) {
+        prompts.alert(error.message());
+        return Answer::Ignore;
+    }
     if (error.kind() == Error::Kind::General || error.kind() == Error::Kind::DiskFull) {
         const QString text = error.message() + "\nMethod:" + error.method() + "\nLine:" + QString::number(error.line());
         return prompts.show({text, {}, Message::Icon::Stop, Message::Buttons::AbortRetryIgnore});
@@ -92,28 +97,30 @@ void requestContentEditor(Form& window)
     }
 }
 
-void requestDesign(Form& window)
+std::optional<QString> requestDesign(Form& window)
 {
     const Session& session = window.session();
     if (!beginRequest(window))
-        return;
+        return {};
     if (session.gversion == Edition::Professional)
         futuredate(window.desktop());
     const std::optional<PageRecipient> recipient = loadtabl(window.desktop()) ? recipientOfPage(session) : std::nullopt;
     if (!recipient)
-        return;
+        return {};
 
+    std::optional<QString> adopted;
     if (const std::optional<TemplateEntry> entry = currentEntry(session)) {
         prepareDesignPage(session, *recipient);
         designTemplate(window.desktop(), templateFile(session, *entry));
         if (window.desktop().hasEnded())
-            return;
-        new_rpts(window.desktop());
+            return {};
+        adopted = new_rpts(window.desktop());
         window.activate();
     }
     if (!currentEntry(session))
         window.prompts().noticeAndWait("Record not found: " + window.state().current.m_scrnname);
     focusOn(window, "lstRpt_Choice");
+    return adopted;
 }
 
 Form::Action withErrorChoices(Form& window, Form::Action action)

@@ -13,8 +13,9 @@ void requestPreview(Form& window);
 /// Leaves the window for the content editor screen of the current template.
 void requestContentEditor(Form& window);
 
-/// Opens the designer, and afterwards takes into the catalogue what was saved there.
-void requestDesign(Form& window);
+/// Opens the designer, and afterwards takes into the catalogue what was saved there. Gives the key of a design saved
+/// under a new name, which is then the current template.
+std::optional<QString> requestDesign(Form& window);
 
 /// The action with the window's own error handling: a printer or file that cannot be used is named as such, and any
 /// other error offers to quit, to run the action again or to go on.

@@ -6,6 +6,7 @@
 #include "screens/look/shades.h"
 #include "screens/recipient/controls.h"
 #include "screens/recipient/instructions_panel.h"
+#include "screens/recipient/requests.h"
 #include "screens/recipient/sample_picture.h"
 #include "screens/recipient/template_tree_view.h"
 #include "screens/shell/small_windows.h"
@@ -80,7 +81,7 @@ void TemplatePanel::refresh()
     const std::optional<TemplateEntry> entry = currentEntry(session);
     const bool isCard = entry && !entry->isCertificate();
 
-    tree_->filltreecontrol(templateFolders(session));
+    tree_->filltreecontrol(templateFolders(session, checks_));
     tree_->highlightOnly(entry ? entry->report : QString());
     picture_->setFile(isCard && session.gversion == Edition::Card ? cardInsertPicture(session)
                                                                   : samplePicture(session, entry));
@@ -91,6 +92,7 @@ void TemplatePanel::refresh()
 
     if (isCard && session.settings().aln_type == 0)
         enable("cmdGo", false);
+    offerDeleting(deletable_);
 }
 
 void TemplatePanel::pick(const TemplateLeaf& leaf)
@@ -100,7 +102,7 @@ void TemplatePanel::pick(const TemplateLeaf& leaf)
     picture_->setFile(samplePicture(session, entry));
     if (!entry || !pickTemplate(session, *entry))
         return;
-    enable("cmdDel_svd", true);
+    deletable_ = form_.state().current.m_scrnname;
     refresh();
     showCaption(false);
 }
@@ -108,7 +110,7 @@ void TemplatePanel::pick(const TemplateLeaf& leaf)
 void TemplatePanel::chooseCardInsert()
 {
     if (tab(form_.desktop())) {
-        enable("cmdDel_svd", false);
+        offerDeleting({});
         enable("cmdGo", true);
         if (const std::optional<TemplateEntry> entry = currentEntry(form_.session()))
             form_.state().current.the_form = entry->report.trimmed();
@@ -120,8 +122,13 @@ void TemplatePanel::chooseCardInsert()
 
 void TemplatePanel::deleteTemplate()
 {
-    const bool del_rec = scrn9901(form_.desktop());
-    enable("cmdDel_svd", false);
+    const Session& session = form_.session();
+    const std::optional<TemplateEntry> entry = currentEntry(session);
+    const bool del_rec = scrn9901(form_.desktop(), entry ? "Template: " + nameInTree(session, *entry) : QString(),
+                                  entry && entry->userrpt
+                                      ? "This is a design of your own, which Restore Default Reports cannot bring back."
+                                      : QString());
+    offerDeleting({});
     if (!del_rec)
         return;
     const QStringList missing = deleteCurrentTemplate(form_.session());
@@ -129,6 +136,16 @@ void TemplatePanel::deleteTemplate()
     showCaption(true);
     if (!missing.isEmpty())
         throw Error("File " + missing.first() + " does not exist.");
+}
+
+void TemplatePanel::design()
+{
+    // A design saved under a new name stands in the tree as if it had been picked there.
+    if (const std::optional<QString> adopted = requestDesign(form_)) {
+        deletable_ = *adopted;
+        refresh();
+        tree_->showCurrent(form_.state().current.the_form);
+    }
 }
 
 void TemplatePanel::showCaption(bool spacedOut)
@@ -140,6 +157,14 @@ void TemplatePanel::showCaption(bool spacedOut)
 void TemplatePanel::enable(const QString& button, bool enabled)
 {
     form_.findChild<QWidget*>(button)->setEnabled(enabled);
+}
+
+void TemplatePanel::offerDeleting(const QString& m_scrnname)
+{
+    const CurrentTemplate& current = form_.state().current;
+    const bool stillCurrent = !m_scrnname.isEmpty() && m_scrnname == current.m_scrnname && !isBlank(current.the_form);
+    deletable_ = stillCurrent ? m_scrnname : QString();
+    enable("cmdDel_svd", stillCurrent);
 }
 
 void TemplatePanel::resizeEvent(QResizeEvent*)

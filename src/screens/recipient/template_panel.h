@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogue/template_tree.h"
 #include "screens/shell/form.h"
 
 namespace yp {
@@ -8,7 +9,6 @@ class MemoBox;
 class SamplePicture;
 class TemplateTreeView;
 class TextBox;
-struct TemplateLeaf;
 
 /// Which template prints: the tree, the sample picture and the template box. It keeps the window's caption too.
 class TemplatePanel : public QWidget {
@@ -18,9 +18,10 @@ public:
     /// Shows the catalogue and the current template as they now stand.
     void refresh();
 
-    // What the buttons `cmdCard` and `cmdDel_svd` do.
+    // What the buttons `cmdCard`, `cmdDel_svd` and `Command3` do.
     void chooseCardInsert();
     void deleteTemplate();
+    void design();
 
 protected:
     void resizeEvent(QResizeEvent*) override;
@@ -29,12 +30,18 @@ private:
     void pick(const TemplateLeaf& leaf);
     void showCaption(bool spacedOut);
     void enable(const QString& button, bool enabled);
+    void offerDeleting(const QString& m_scrnname);
 
     Form& form_;
     TemplateTreeView* tree_;
     SamplePicture* picture_;
     TextBox* name_;
     MemoBox* contents_;
+    TemplateChecks checks_;
+
+    /// The template that Delete Template would erase: the one last picked, for as long as it stays current. Nothing
+    /// else may be erased by it, since the user may not have noticed that another template came to stand in the box.
+    QString deletable_;
 };
 
 } // namespace yp

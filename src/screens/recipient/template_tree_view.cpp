@@ -9,6 +9,7 @@ namespace yp {
 namespace {
 
 constexpr int reportRole = Qt::UserRole;
+constexpr int textRole = Qt::UserRole + 1; ///< the catalogue's, without the mark of a damaged file
 
 void showFolderState(QTreeWidgetItem* folder)
 {
@@ -38,9 +39,14 @@ void TemplateTreeView::filltreecontrol(std::vector<TemplateFolder> folders)
         auto* node = new QTreeWidgetItem(this, {folder.text});
         node->setFlags(Qt::ItemIsEnabled);
         for (const TemplateLeaf& leaf : folder.leaves) {
-            auto* child = new QTreeWidgetItem(node, {leaf.text});
+            auto* child = new QTreeWidgetItem(node, {leaf.damaged ? leaf.text + " (damaged)" : leaf.text});
             child->setData(0, reportRole, leaf.report);
-            child->setIcon(0, icon("template"));
+            child->setData(0, textRole, leaf.text);
+            child->setIcon(0, icon(leaf.damaged ? "caution" : "template"));
+            if (leaf.damaged) {
+                child->setForeground(0, palette().placeholderText());
+                child->setToolTip(0, "This file does not read as a print template, so it cannot be used.");
+            }
         }
         node->setExpanded(folders_.size() == 1);
         showFolderState(node);
@@ -53,6 +59,21 @@ void TemplateTreeView::highlightOnly(const QString& report)
     const QTreeWidgetItem* item = currentItem();
     if (item && item->parent() && !sameName(item->data(0, reportRole).toString(), report))
         selectionModel()->clear();
+}
+
+void TemplateTreeView::showCurrent(const QString& report)
+{
+    for (int place = 0; place < topLevelItemCount(); ++place) {
+        QTreeWidgetItem* folder = topLevelItem(place);
+        for (int i = 0; i < folder->childCount(); ++i) {
+            if (QTreeWidgetItem* leaf = folder->child(i); sameName(leaf->data(0, reportRole).toString(), report)) {
+                folder->setExpanded(true);
+                setCurrentItem(leaf);
+                scrollToItem(leaf);
+                return;
+            }
+        }
+    }
 }
 
 void TemplateTreeView::mouseReleaseEvent(QMouseEvent* event)
@@ -76,7 +97,7 @@ void TemplateTreeView::keyPressEvent(QKeyEvent* event)
 void TemplateTreeView::pick(const QTreeWidgetItem* item)
 {
     if (item && item->parent())
-        picked_({item->data(0, reportRole).toString(), item->text(0)});
+        picked_({item->data(0, reportRole).toString(), item->data(0, textRole).toString()});
 }
 
 } // namespace yp

@@ -17,6 +17,9 @@ public:
     /// Takes the highlight off any leaf but this template's.
     void highlightOnly(const QString& report);
 
+    /// Highlights this template's leaf, in an open folder, without picking it.
+    void showCurrent(const QString& report);
+
     /// Letters pick nothing: the tree has the focus after a preview, when the next name may be typed.
     void keyboardSearch(const QString&) override {}
 

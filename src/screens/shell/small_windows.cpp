@@ -95,7 +95,7 @@ void manual(Desktop& desktop)
     runFixed(form, column({guide, label(publisherBlock), supportLine(form), row({stretch, close})}, 16), close);
 }
 
-bool scrn9901(Desktop& desktop)
+bool scrn9901(Desktop& desktop, const QString& what, const QString& warning)
 {
     Form form(desktop, "scrn9901", {});
     bool del_rec = false;
@@ -106,8 +106,19 @@ bool scrn9901(Desktop& desktop)
     QPushButton* ok = form.button("cmdOk", "&OK", confirm, "Delete the selected information?");
     QPushButton* cancel =
         form.button("cmdCancel", "&Cancel", form.closer(), "Return to the Recipient Window - No Changes");
-    QLayout* warning = column({title("Caution"), label("You are about to delete\nimportant information")}, 4);
-    runFixed(form, column({row({symbol("caution", 48), warning, Gap{40}}, 16), row({stretch, ok, cancel})}, 18),
+    QBoxLayout* caution = column({title("Caution"), label("You are about to delete\nimportant information")}, 4);
+    if (!what.isEmpty()) {
+        QLabel* whatLine = named("lblWhat", label(what));
+        setBold(whatLine, true);
+        caution->addSpacing(4);
+        caution->addWidget(whatLine);
+    }
+    if (!warning.isEmpty()) {
+        QLabel* lasting = named("lblWarning", paragraph(warning));
+        lasting->setMaximumWidth(lasting->fontMetrics().averageCharWidth() * 48);
+        caution->addWidget(lasting);
+    }
+    runFixed(form, column({row({symbol("caution", 48), caution, Gap{40}}, 16), row({stretch, ok, cancel})}, 18),
              cancel);
     return del_rec;
 }

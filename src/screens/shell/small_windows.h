@@ -16,8 +16,9 @@ void scrn0202(Desktop& desktop);
 /// The Welcome window, with the way to the user guide.
 void manual(Desktop& desktop);
 
-/// The delete confirmation. True for OK (`del_rec`), false for Cancel (`keep_rec`).
-bool scrn9901(Desktop& desktop);
+/// The delete confirmation. True for OK (`del_rec`), false for Cancel (`keep_rec`). `what` names what would go, and
+/// `warning` says why that would be for good.
+bool scrn9901(Desktop& desktop, const QString& what = {}, const QString& warning = {});
 
 /// Rebuilds every index, in a window that shows how far it is.
 void reindexWithWindow(Desktop& desktop);

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 namespace yp {
 
 class Desktop;
 
 /// Brings the template catalogue in step with the report folder, asking for a new name for each file whose own the
-/// catalogue cannot hold. The last file taken in becomes the current template. Throws when the folder cannot be listed.
-void new_rpts(Desktop& desktop);
+/// catalogue cannot hold. The last file taken in that can be used becomes the current template, and its key is
+/// returned. Throws when the folder cannot be listed.
+std::optional<QString> new_rpts(Desktop& desktop);
 
 /// The card insert chooser. True when an insert was chosen (`tab_ok`). It leaves the empty menu bar installed.
 bool tab(Desktop& desktop);

@@ -44,12 +44,12 @@ void rptfilename(Desktop& desktop, const QString& folder, const QString& oldName
 
 } // namespace
 
-void new_rpts(Desktop& desktop)
+std::optional<QString> new_rpts(Desktop& desktop)
 {
     const QString folder = desktop.session().reportFolder();
     for (const QString& name : misnamedTemplates(folder))
         rptfilename(desktop, folder, name);
-    synchroniseCatalogue(desktop.session());
+    return synchroniseCatalogue(desktop.session());
 }
 
 void dfltrpts(Desktop& desktop)

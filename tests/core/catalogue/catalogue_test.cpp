@@ -21,21 +21,26 @@ TEST_F(Catalogue, TheShippedFolderIsInStepAndItsUtilityReportsAreLeftAlone)
     EXPECT_EQ(store.scrntabl.all(), before);
 }
 
-TEST_F(Catalogue, NewFilesAreModelledOnTheCurrentTemplateAndTheLastBecomesCurrent)
+TEST_F(Catalogue, NewFilesAreModelledOnTheCurrentTemplateAndTheLastThatOpensBecomesTheOccasions)
 {
     useTemplate("WITH");
-    for (const char* name : {"card.frx", "MYCARD.FRX", "RPT00007.FRX", "TOO LONG A NAME.FRX"})
+    state.occasion.occ_radio = Occasion::Anniversary;
+    for (const QString name : {"card", "MYCARD"}) {
+        copyFile(file("B-2.FRX"), file(name + ".frx"));
+        copyFile(file("B-2.FRT"), file(name + ".frt"));
+    }
+    for (const char* name : {"RPT00007.FRX", "TOO LONG A NAME.FRX", "ZZBYTES.FRX"})
         addFile(name);
     const auto shipped = store.scrntabl.all().size();
-    synchroniseCatalogue(session);
+    EXPECT_EQ(synchroniseCatalogue(session), "MYCARD");
 
-    EXPECT_EQ(store.scrntabl.all().size(), shipped + 2);
-    for (const QString name : {"CARD", "MYCARD"}) {
+    EXPECT_EQ(store.scrntabl.all().size(), shipped + 3);
+    for (const QString name : {"CARD", "MYCARD", "ZZBYTES"}) {
         const TemplateEntry taken = store.scrntabl.byKey(name).value();
         TemplateEntry expected = store.scrntabl.byKey("WITH").value();
         expected.id = taken.id;
         expected.scrnname = expected.report = expected.rptdesc = expected.formname = name;
-        expected.imgname = expected.files_used = "";
+        expected.imgname = "";
         expected.userrpt = true;
         EXPECT_EQ(taken, expected);
         EXPECT_EQ(store.graphdetails.forTemplate(name).value().cheader,
@@ -43,6 +48,17 @@ TEST_F(Catalogue, NewFilesAreModelledOnTheCurrentTemplateAndTheLastBecomesCurren
     }
     EXPECT_EQ(state.current.m_scrnname, "MYCARD");
     EXPECT_EQ(state.current.the_form, "MYCARD");
+    EXPECT_EQ(state.current.catag, store.scrntabl.byKey("WITH")->files_used);
+    const Settings settings = store.sysinfo.read();
+    EXPECT_THAT((QStringList{settings.formtype, settings.annivtype, settings.rptanniv}),
+                testing::ElementsAre("WITH", "MYCARD", "MYCARD"));
+
+    // A file that does not read as a template is never made current.
+    addFile("BYTES.FRX");
+    EXPECT_EQ(synchroniseCatalogue(session), std::nullopt);
+    EXPECT_TRUE(store.scrntabl.byKey("BYTES"));
+    EXPECT_EQ(state.current.m_scrnname, "MYCARD");
+    EXPECT_EQ(store.sysinfo.read().annivtype, "MYCARD");
 }
 
 TEST_F(Catalogue, ARowGoesAndComesBackWithItsFileUnlessItIsADesignCopy)

@@ -91,7 +91,13 @@ TEST_F(RecipientTemplates, DeleteErasesTheTemplateThatTheBoxNames)
     start();
     clickNode("(B-2) Letter");
     choose("opgOcc_radio", 2);
-    expectClick("scrn9901", "cmdOk");
+    clickNode("Anniversary");
+    clickNode("(A-1) Anniversary");
+    expectWindow("scrn9901", [this] {
+        EXPECT_EQ(text("lblWhat"), "Template: (A-1) Anniversary");
+        EXPECT_FALSE(window("scrn9901")->findChild<QWidget*>("lblWarning"));
+        click("cmdOk");
+    });
     click("cmdDel_svd");
 
     EXPECT_TRUE(hasFile("B-2.FRX") && hasFile("B-2.FRT"));
@@ -109,6 +115,134 @@ TEST_F(RecipientTemplates, DeleteErasesTheTemplateThatTheBoxNames)
     prompts.expectWaitingNotice("Choose a print template");
     click("cmdGo");
     EXPECT_EQ(focus(), "lstRpt_Choice");
+}
+
+TEST_F(RecipientTemplates, DeleteTemplateIsOnlyForTheTemplatePickedAndNamesIt)
+{
+    for (const QString extension : {".FRX", ".FRT"})
+        copyFile(pathIn(folder.rpts(), "B-2" + extension), pathIn(folder.rpts(), "MINE" + extension));
+    start();
+    clickNode("Birthday");
+    clickNode("(B-1) Birthday");
+    EXPECT_TRUE(enabled("cmdDel_svd"));
+    for (const int occasion : {2, 1, 3}) {
+        choose("opgOcc_radio", occasion);
+        EXPECT_FALSE(enabled("cmdDel_svd")) << "after occasion " << occasion;
+    }
+
+    clickNode("General Purpose");
+    clickNode("Chronicle Form");
+    clickNode("Custom");
+    expectWindow("scrn9901", [this] {
+        screenshot("scrn9901_shipped_template");
+        EXPECT_EQ(text("lblWhat"), "Template: Chronicle Form (CHRON)");
+        click("cmdCancel");
+    });
+    click("cmdDel_svd");
+    EXPECT_FALSE(enabled("cmdDel_svd"));
+
+    clickNode("MINE");
+    expectWindow("scrn9901", [this] {
+        screenshot("scrn9901_own_design");
+        EXPECT_EQ(text("lblWhat"), "Template: MINE");
+        EXPECT_EQ(text("lblWarning"), "This is a design of your own, which Restore Default Reports cannot bring back.");
+        click("cmdCancel");
+    });
+    click("cmdDel_svd");
+    EXPECT_TRUE(hasFile("MINE.FRX") && hasFile("CHRON.FRX") && hasFile("B-1.FRX"));
+}
+
+TEST_F(RecipientTemplates, ADesignSavedUnderANewNameIsTheOccasionsTemplateFromThenOn)
+{
+    start();
+    typeRecipient("Margaret Ellis", "07/20/1969");
+    clickNode("General Purpose");
+    clickNode("Chronicle Form");
+    expectWindow("designer", [this] {
+        expectWindow("designer_save_as", [this] {
+            type("txtName", "KEEPSAKE");
+            press(Qt::Key_Return);
+        });
+        menu({"File", "Save As.."});
+        menu({"File", "Close"});
+    });
+    click("Command3");
+
+    const TemplateEntry model = store.scrntabl.byKey("CHRON").value();
+    const TemplateEntry made = store.scrntabl.byKey("KEEPSAKE").value();
+    EXPECT_EQ(made.files_used, model.files_used);
+    for (const auto code : TemplateEntry::slotCodes)
+        EXPECT_EQ(made.*code, model.*code);
+    const Settings settings = store.sysinfo.read();
+    EXPECT_THAT((QStringList{settings.formtype, settings.rptbirth, settings.cardtype}),
+                ElementsAre("KEEPSAKE", "KEEPSAKE", "CERT"));
+
+    const QTreeWidgetItem* shown = control<QTreeWidget>("lstRpt_Choice").currentItem();
+    ASSERT_TRUE(shown && shown->parent());
+    EXPECT_EQ(shown->text(0), "KEEPSAKE");
+    EXPECT_EQ(shown->parent()->text(0), "Custom");
+    EXPECT_TRUE(shown->isSelected() && shown->parent()->isExpanded());
+    EXPECT_EQ(text("edtCatag"), model.files_used);
+    EXPECT_TRUE(enabled("cmdDel_svd"));
+    screenshot("recipient_adopted_design");
+    expectWindow("scrn9901", [this] {
+        EXPECT_EQ(text("lblWhat"), "Template: KEEPSAKE");
+        click("cmdCancel");
+    });
+    click("cmdDel_svd");
+
+    for (const bool restarting : {false, true}) {
+        restarting ? restart() : desktop().runform("recipient");
+        EXPECT_EQ(text("txtThe_form"), "KEEPSAKE") << (restarting ? "after a restart" : "at the next opening");
+        EXPECT_EQ(text("edtCatag"), model.files_used);
+    }
+}
+
+TEST_F(RecipientTemplates, AFileThatIsNoTemplateIsListedAsDamagedAndNeverUsed)
+{
+    const QByteArray shipped = readFile(pathIn(folder.rpts(), "B-2.FRX"));
+    QByteArray bytes;
+    for (int i = 0; i < 600; ++i)
+        bytes += char(i * 37 % 256);
+    const std::pair<QString, QByteArray> files[] = {
+        {"BYTES", bytes}, {"CUT", shipped.left(shipped.size() / 2)}, {"EMPTY", ""}, {"NOTES", "Dear Margaret,\n"}};
+    for (const auto& [name, contents] : files) {
+        writeFile(pathIn(folder.rpts(), name + ".FRX"), contents);
+        copyFile(pathIn(folder.rpts(), "B-2.FRT"), pathIn(folder.rpts(), name + ".FRT"));
+    }
+    start();
+    EXPECT_EQ(text("txtThe_form"), "B-1");
+    EXPECT_THAT(leaves(3), ElementsAre("BYTES", "CUT", "EMPTY", "NOTES"));
+
+    control<QTreeWidget>("lstRpt_Choice").topLevelItem(3)->setExpanded(true);
+    screenshot("recipient_damaged_templates");
+    for (const auto& [name, contents] : files) {
+        prompts.expectMessage(name + " cannot be used as a print template.");
+        clickNode(name + " (damaged)");
+        ASSERT_FALSE(prompts.messages.empty());
+        EXPECT_THAT(prompts.messages.back().text, HasText(name + ".FRX is damaged"));
+        EXPECT_EQ(text("txtThe_form"), "B-1");
+        EXPECT_FALSE(enabled("cmdDel_svd"));
+    }
+    screenshotLastMessage("damaged_template_picked");
+    EXPECT_EQ(store.sysinfo.read().formtype, "B-1");
+}
+
+TEST_F(RecipientTemplates, NoAnswerToAnErrorAboutATemplateEndsTheProgram)
+{
+    for (const QString extension : {".FRX", ".FRT"})
+        copyFile(pathIn(folder.rpts(), "B-2" + extension), pathIn(folder.rpts(), "MINE" + extension));
+    start();
+    EXPECT_EQ(text("txtThe_form"), "MINE");
+    typeRecipient("Margaret Ellis", "07/20/1969");
+    writeFile(pathIn(folder.rpts(), "MINE.FRX"), "Dear Margaret,\n");
+
+    for (const char* button : {"cmdS1001prvw", "Command3"}) {
+        prompts.expectMessage("MINE.FRX is damaged, or is not a print template", Answer::Abort);
+        click(button);
+        EXPECT_FALSE(desktop().hasEnded()) << button;
+        screenshotLastMessage(QString("damaged_template_") + button);
+    }
 }
 
 TEST_F(RecipientTemplates, ACardInsertComesFromItsChooser)
