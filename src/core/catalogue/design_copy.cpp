@@ -181,13 +181,12 @@ NameVerdict checkreport(const Session& session, const QString& rpt_name)
         return NameVerdict::ChooseAnother;
     }
 
-    const std::optional<TemplateEntry> namesake = session.store.scrntabl.byReport(rpt_name);
-    if (!namesake)
-        return NameVerdict::Keep;
-    if (!namesake->userrpt) {
-        session.prompts().inform("This name is reserved for system report. Please use another name", "Falvoria");
+    if (isShippedTemplateName(session.store.scrntabl, rpt_name)) {
+        session.prompts().show(reservedNameMessage);
         return NameVerdict::ChooseAnother;
     }
+    if (!session.store.scrntabl.byReport(rpt_name))
+        return NameVerdict::Keep;
     const Answer answer = session.prompts().show(
         {"Report already exists. Overwrite?", "Falvoria", Message::Icon::Exclamation, Message::Buttons::YesNoCancel});
     return answer == Answer::Yes  ? NameVerdict::Keep

@@ -55,19 +55,34 @@ QStringList misnamedTemplates(const QString& folder)
     return names;
 }
 
-std::optional<Message> objectionToName(const QString& folder, const QString& name)
+std::optional<Message> objectionToTemplateName(const QString& name)
 {
     if (name.isEmpty())
         return Message{"Please Enter a Report File Name", "Missing"};
     if (holdsBlank(name))
         return Message{"Report File Name cannot contain spaces in between.", "Invalid"};
+    if (name.size() > longestTemplateName)
+        return Message{QString("Report File Name can have at most %1 characters.").arg(longestTemplateName), "Invalid"};
     if (!isTemplateName(name))
         return Message{"Report File Name cannot contain a slash or begin with a period.", "Invalid"};
+    return {};
+}
+
+std::optional<Message> objectionToName(const QString& folder, const QString& name)
+{
+    if (std::optional<Message> objection = objectionToTemplateName(name))
+        return objection;
 
     const auto exists = [&](const char* extension) { return QFileInfo::exists(pathIn(folder, name + extension)); };
     if (exists(".FRX") || exists(".FRT") || isUtilityReport(name))
         return Message{"This file name already exists. Please enter a new name", "Duplicate"};
     return {};
+}
+
+bool isShippedTemplateName(const TemplateCatalogue& scrntabl, const QString& name, TemplateCatalogue::Rows rows)
+{
+    const std::optional<TemplateEntry> namesake = scrntabl.byReport(name, rows);
+    return namesake && !namesake->userrpt;
 }
 
 void renameTemplate(const QString& folder, const QString& oldName, const QString& newName)

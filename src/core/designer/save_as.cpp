@@ -24,17 +24,20 @@ TemplateEntry withTopicsOf(TemplateEntry entry, const TemplateEntry& model)
 
 bool saveDesignAs(const Session& session, DesignDocument& document, const QString& typedName)
 {
-    const auto refuse = [&](const QString& reason) {
-        session.prompts().inform(reason);
+    const auto refuse = [&](const Message& reason) {
+        session.prompts().show(reason);
         return false;
     };
     QString name = typedName.trimmed().toUpper();
     if (name.endsWith(".FRX"))
         name.chop(4);
-    if (name.isEmpty())
-        return refuse("Please enter a name for the template.");
-    if (!isPlainFileName(name) || name.startsWith('.'))
-        return refuse("A template name cannot begin with a period or contain a slash.");
+    // Held to the catalogue's rules here, while the user is still at the design, rather than when it is taken in.
+    if (const std::optional<Message> objection = objectionToTemplateName(name))
+        return refuse(*objection);
+    // Even its own name: changes to a shipped template are saved with Save, which warns of what that means.
+    // A deleted row counts too, since the catalogue would bring it back as the shipped template.
+    if (isShippedTemplateName(session.store.scrntabl, name, TemplateCatalogue::Rows::WithDeleted))
+        return refuse(reservedNameMessage);
 
     const QString path = pathIn(session.reportFolder(), name + ".FRX");
     const std::optional<TemplateEntry> model = currentEntry(session);
@@ -43,19 +46,15 @@ bool saveDesignAs(const Session& session, DesignDocument& document, const QStrin
     if (!sameName(name, document.name())) {
         // The catalogue never takes such a file in, so the design would be lost to the user.
         if (isDesignCopyName(name))
-            return refuse("Names that begin with RPT0 are kept for saved card designs. Please enter another name.");
+            return refuse({"Names that begin with RPT0 are kept for saved card designs. Please enter another name."});
         if (isUtilityReport(name))
-            return refuse("That name belongs to one of the program's lists. Please enter another name.");
-        // A shipped template keeps its topics, since Restore Default Reports brings back its files only.
-        const QString warning =
-            topicsDiffer && !replaced->userrpt ? " It prints other topics, which may not suit this design." : "";
+            return refuse({"That name belongs to one of the program's lists. Please enter another name."});
         if (QFileInfo::exists(path) &&
-            !session.prompts().confirm(
-                QString("There is already a template named %1.%2 Replace it?").arg(name, warning)))
+            !session.prompts().confirm(QString("There is already a template named %1. Replace it?").arg(name)))
             return false;
     }
     document.saveAs(path);
-    if (topicsDiffer && replaced->userrpt)
+    if (topicsDiffer)
         session.store.scrntabl.update(withTopicsOf(*replaced, *model));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "core/catalogue/template_names.h"
 #include "core/designer/edits.h"
 #include "core/fill/decade_chart.h"
 #include "core/output/page_maker.h"
@@ -101,6 +102,16 @@ bool savingSucceeds(const Workbench& bench, const std::function<bool()>& save)
 
 bool saveDesign(const Workbench& bench)
 {
+    // Restore Default Reports is the only way back from changes saved into a shipped template.
+    const Session& session = bench.form.session();
+    if (!bench.changesShippedTemplate && isShippedTemplateName(session.store.scrntabl, bench.document.name())) {
+        const Answer answer = askAboutShippedTemplate(bench);
+        if (answer == Answer::Yes)
+            return saveAsDialog(bench);
+        if (answer == Answer::Cancel)
+            return false;
+        bench.changesShippedTemplate = true;
+    }
     return savingSucceeds(bench, [&bench] {
         bench.document.save();
         return true;

@@ -28,7 +28,8 @@ MenuEntry filePad(const Workbench& bench, const Form::Action& close)
          separator(),
          entry(
              bench, "&Save", [](auto& own) { saveDesign(own); }, "Save the current file", QKeySequence("Ctrl+S")),
-         entry(bench, "Sa&ve As..", saveAsDialog, "Save the current file with a new name"),
+         entry(
+             bench, "Sa&ve As..", [](auto& own) { saveAsDialog(own); }, "Save the current file with a new name"),
          entry(bench, "&Revert", revertDesign, "Revert to last saved version of file", {},
                [&bench] { return bench.document.isModified(); }),
          separator(),

@@ -43,6 +43,41 @@ QTreeWidget* fieldList(const Workbench& bench)
     return list;
 }
 
+struct ThreeWays {
+    QString name;
+    QString caption;
+    QString question;
+    QString yesCaption;
+    QString noCaption;
+};
+
+/// Yes, the default, and Cancel at the right; No apart at the left, since it goes on without what Yes would do.
+Answer askThreeWays(const Workbench& bench, const ThreeWays& asked)
+{
+    Form form(bench.form.desktop(), asked.name, asked.caption, Form::CloseBox::Yes);
+    Answer answer = Answer::Cancel;
+    const auto giving = [&](Answer given) {
+        return [&, given] {
+            answer = given;
+            form.release();
+        };
+    };
+    QLabel* question = label(asked.question);
+    // A long question reads better in lines of a common length than across the screen.
+    const int widest = question->fontMetrics().averageCharWidth() * 64;
+    if (question->sizeHint().width() > widest) {
+        question->setWordWrap(true);
+        question->setFixedWidth(widest);
+    }
+    QLayout* yesOrCancel = answers(form, asked.yesCaption, giving(Answer::Yes));
+    runFixed(form,
+             column({row({symbol("question", 40), question, stretch}, 14),
+                     row({form.button("cmdWithout", asked.noCaption, giving(Answer::No)), Gap{24}, {yesOrCancel, 1}})},
+                    18),
+             yesOrCancel->itemAt(1)->widget());
+    return answer;
+}
+
 } // namespace
 
 std::optional<FieldName> chooseField(const Workbench& bench)
@@ -62,13 +97,15 @@ std::optional<FieldName> chooseField(const Workbench& bench)
     return chosen;
 }
 
-void saveAsDialog(const Workbench& bench)
+bool saveAsDialog(const Workbench& bench)
 {
     Form form(bench.form.desktop(), "designer_save_as", "Save As", Form::CloseBox::Yes);
     auto* name = new TextBox("txtName");
     name->setPlaceholderText("MYCARD");
+    bool saved = false;
     const auto save = [&] {
-        if (savingSucceeds(bench, [&] { return saveDesignAs(form.session(), bench.document, name->text()); }))
+        saved = savingSucceeds(bench, [&] { return saveDesignAs(form.session(), bench.document, name->text()); });
+        if (saved)
             form.release();
         else
             name->setFocus();
@@ -80,25 +117,22 @@ void saveAsDialog(const Workbench& bench)
                      answers(form, "&Save", save)},
                     12),
              name);
+    return saved;
 }
 
 Answer askAboutChanges(const Workbench& bench, const QString& question, const QString& withoutCaption)
 {
-    Form form(bench.form.desktop(), "designer_changes", "Unsaved Changes", Form::CloseBox::Yes);
-    Answer answer = Answer::Cancel;
-    const auto giving = [&](Answer given) {
-        return [&, given] {
-            answer = given;
-            form.release();
-        };
-    };
-    QLayout* saveOrCancel = answers(form, "&Save", giving(Answer::Yes));
-    runFixed(form,
-             column({row({symbol("question", 40), label(question), stretch}, 14),
-                     row({form.button("cmdWithout", withoutCaption, giving(Answer::No)), Gap{24}, {saveOrCancel, 1}})},
-                    18),
-             saveOrCancel->itemAt(1)->widget());
-    return answer;
+    return askThreeWays(bench, {"designer_changes", "Unsaved Changes", question, "&Save", withoutCaption});
+}
+
+Answer askAboutShippedTemplate(const Workbench& bench)
+{
+    const QString question =
+        QString("%1 is one of the templates that came with the program. If you save your changes in it, the only "
+                "way back to its own design is Restore Default Reports, which also puts back every other template "
+                "that came with the program.\n\nSave your changes as a template of your own instead?")
+            .arg(bench.document.name());
+    return askThreeWays(bench, {"designer_shipped", "Save Changes", question, "Save &As...", "Save A&nyway"});
 }
 
 void toolBarsDialog(Desktop& desktop, const std::vector<QToolBar*>& bars)

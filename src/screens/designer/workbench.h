@@ -12,6 +12,9 @@ struct Workbench {
     DesignDocument& document;
     const Vocabulary& words;
 
+    /// The user has chosen to save into the shipped template itself, and is not asked again while it is open.
+    mutable bool changesShippedTemplate = false;
+
     /// Runs `show` now, and again whenever the document changes.
     void follow(const std::function<void()>& show) const
     {

@@ -120,7 +120,7 @@ TEST_F(ShippedDesigns, TheirFieldsReadInPlainWordsAndComeBackExactly)
     }
 }
 
-TEST_F(ShippedDesigns, SavedOverAnotherTemplateTheyBringTheirTopicsOrWarn)
+TEST_F(ShippedDesigns, SavedOverADesignOfTheUsersTheyBringItsTopicsButAShippedOneIsNeverReplaced)
 {
     DesignDocument card(open("CARD01"), {});
     ASSERT_TRUE(saveDesignAs(session, card, "mine"));
@@ -134,8 +134,11 @@ TEST_F(ShippedDesigns, SavedOverAnotherTemplateTheyBringTheirTopicsOrWarn)
         PageMaker(session, store.scrntabl.byKey("MINE").value()).pageFor({.name = "Ada", .date = {1969, 7, 20}});
     EXPECT_THAT(page.text(), HasText("Midnight Cowboy"));
 
-    prompts.expectMessage("other topics", Answer::No);
+    const QString shippedFile = pathIn(session.reportFolder(), "CARD01.FRX");
+    const QByteArray shipped = readFile(shippedFile);
+    prompts.expectMessage("reserved for system report");
     EXPECT_FALSE(saveDesignAs(session, certificate, "CARD01"));
+    EXPECT_EQ(readFile(shippedFile), shipped);
 }
 
 void editAtRandom(DesignDocument& document, QRandomGenerator& random)

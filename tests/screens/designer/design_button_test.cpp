@@ -115,6 +115,7 @@ TEST_F(DesignButton, RestoreDefaultReportsUndoesASavedChange)
     design([&] {
         clickPage(middleOf(saved("B-1"), "The Birthday Herald"));
         type("edtText", "The Ellis Gazette");
+        expectWindow("designer_shipped", [&] { click("cmdWithout"); });
         press(Qt::Key_S, Qt::ControlModifier);
     });
     EXPECT_THAT(previewedPage().text(), HasText("The Ellis Gazette"));
@@ -129,16 +130,21 @@ TEST_F(DesignButton, RestoreDefaultReportsUndoesASavedChange)
     EXPECT_THAT(previewedPage().text(), HasText("The Birthday Herald"));
 }
 
-TEST_F(DesignButton, ANameThatIsTooLongIsAskedForAgainOnClosing)
+TEST_F(DesignButton, ANameThatTheCatalogueWouldRefuseIsRefusedAtSaveAsAndNotOnClosing)
 {
     design([&] {
-        saveAs("BIRTHDAY1");
-        expectWindow("rptfilename", [&] {
-            type("txtRpt_name", "BDAY1");
-            click("cmdOk");
+        expectWindow("designer_save_as", [&] {
+            for (const QString name : {"MY CARD99", "MYCARD99"}) {
+                type("txtName", name);
+                if (name.contains(' '))
+                    prompts.expectMessage("Report File Name cannot contain spaces in between.");
+                press(Qt::Key_Return);
+            }
         });
+        menu({"File", "Save As.."});
     });
-    EXPECT_EQ(state.current.m_scrnname, "BDAY1");
+    EXPECT_EQ(state.current.m_scrnname, "MYCARD99");
+    EXPECT_FALSE(QFileInfo::exists(fileOf("MY CARD99")));
 }
 
 } // namespace

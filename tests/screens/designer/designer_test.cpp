@@ -30,10 +30,27 @@ protected:
         menu({"File", "Close"});
     }
 
+    /// A template that came with the program is saved into only when the user says so.
+    void saveShippedTemplate(const std::function<void()>& saving)
+    {
+        expectWindow("designer_shipped", [this] { click("cmdWithout"); });
+        saving();
+    }
+
     void saveAndClose()
     {
-        menu({"File", "Save"});
+        saveShippedTemplate([this] { menu({"File", "Save"}); });
         menu({"File", "Close"});
+    }
+
+    /// The shipped templates as the build made them, byte for byte.
+    QMap<QString, QByteArray> shippedFiles()
+    {
+        QMap<QString, QByteArray> files;
+        const QString folder = pathIn(session().reportFolder(), "rpts_backup");
+        for (const QString& file : listFiles(folder))
+            files.insert(file, readFile(pathIn(session().reportFolder(), file)));
+        return files;
     }
 
     ReportObject newest() { return saved("B-1").bands[0].objects.back(); }
@@ -189,10 +206,10 @@ TEST_F(Designer, AFailedSaveSaysSoAndLeavesTheDesignOpenAndUnsaved)
         moveFile(companion, companion + ".away");
         makeFolder(companion);
         prompts.expectMessage("could not be saved");
-        press(Qt::Key_S, Qt::ControlModifier);
+        saveShippedTemplate([&] { press(Qt::Key_S, Qt::ControlModifier); });
         EXPECT_TRUE(isModified());
         prompts.expectMessage("Your changes are still here");
-        closeWith("cmdOk");
+        closeWith("cmdOk"); // the user has said already that the template is to change
         ASSERT_TRUE(window("designer"));
         EXPECT_TRUE(isModified());
 
@@ -204,33 +221,79 @@ TEST_F(Designer, AFailedSaveSaysSoAndLeavesTheDesignOpenAndUnsaved)
     EXPECT_EQ(saved("B-1").page.size, QSizeF(595, 842));
 }
 
-TEST_F(Designer, SaveAsRefusesUselessNamesAndAsksBeforeReplacing)
+TEST_F(Designer, SaveAsKeepsTheCataloguesRulesAndReplacesOnlyTheUsersOwnDesigns)
 {
     allowChangingShippedTemplates(); // it saves over the shipped design
     design([&] {
-        const Template other = saved("B-2");
-        expectWindow("designer_save_as", [&] {
-            screenshot("designer_save_as");
-            for (const auto& [name, message] : {std::pair("", "enter a name"),
-                                                {"../up", "slash"},
-                                                {"rpt01", "RPT0"},
-                                                {"namelist", "lists"},
-                                                {"b-2", "Replace it?"}}) {
+        const auto before = shippedFiles();
+        const QStringList files = listFiles(session().reportFolder());
+        const auto saveAs = [&](const QString& name, const std::function<void()>& answers = {}) {
+            expectWindow("designer_save_as", [&] {
+                if (name.isEmpty())
+                    screenshot("designer_save_as");
                 type("txtName", name);
-                prompts.expectMessage(message, Answer::No);
+                if (answers)
+                    answers();
                 click("cmdOk");
+                if (window("designer_save_as"))
+                    click("cmdCancel");
+            });
+            menu({"File", "Save As.."});
+        };
+        for (const auto& [name, message] : {std::pair("", "Please Enter a Report File Name"),
+                                            {"../up", "slash"},
+                                            {"MY CARD99", "cannot contain spaces"},
+                                            {"BIRTHDAY1", "at most 8 characters"},
+                                            {"rpt01", "RPT0"},
+                                            {"namelist", "lists"},
+                                            {"b-2", "reserved for system report"},
+                                            {"With", "reserved for system report"},
+                                            {"B-1", "reserved for system report"}}) {
+            saveAs(name, [&] { prompts.expectMessage(message); });
+            if (QString(message).startsWith("reserved")) {
+                EXPECT_EQ(prompts.messages.back().title, "Falvoria");
             }
-            EXPECT_EQ(saved("B-2"), other);
-            prompts.expectMessage("Replace it?", Answer::Yes);
+        }
+        EXPECT_EQ(listFiles(session().reportFolder()), files);
+        EXPECT_EQ(shippedFiles(), before);
+
+        // Names that nothing else has, and then one of them again.
+        saveAs("Mine");
+        saveAs("Other");
+        pick("cboPaper", "A4");
+        saveAs("mine",
+               [&] { prompts.expectMessage("There is already a template named MINE. Replace it?", Answer::No); });
+        EXPECT_EQ(saved("MINE").page.size, shipped.page.size);
+        saveAs("mine", [&] { prompts.expectMessage("Replace it?", Answer::Yes); });
+        EXPECT_EQ(saved("MINE").page.size, QSizeF(595, 842));
+        EXPECT_EQ(shippedFiles(), before);
+        menu({"File", "Close"});
+    });
+}
+
+TEST_F(Designer, SavingIntoAShippedTemplateAsksFirst)
+{
+    design([&] {
+        const auto before = shippedFiles();
+        pick("cboPaper", "A4");
+        expectWindow("designer_shipped", [&] {
+            screenshot("designer_shipped");
+            click("cmdCancel");
+        });
+        press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(isModified());
+
+        // Save As from the question, on the way out.
+        expectWindow("designer_changes", [&] { click("cmdOk"); });
+        expectWindow("designer_shipped", [&] { click("cmdOk"); });
+        expectWindow("designer_save_as", [&] {
+            type("txtName", "Mine");
             click("cmdOk");
         });
-        menu({"File", "Save As.."});
-        pick("cboPaper", "A4");
-        saveAndClose();
+        menu({"File", "Close"});
+        EXPECT_EQ(shippedFiles(), before);
     });
-    EXPECT_EQ(saved("B-1"), shipped);
-    EXPECT_EQ(saved("B-2").bands[0].objects.size(), shipped.bands[0].objects.size());
-    EXPECT_EQ(saved("B-2").page.size, QSizeF(595, 842));
+    EXPECT_EQ(saved("MINE").page.size, QSizeF(595, 842));
 }
 
 TEST_F(Designer, PrintsTheTemplateAsLastSavedAfterOfferingToSave)
@@ -241,7 +304,10 @@ TEST_F(Designer, PrintsTheTemplateAsLastSavedAfterOfferingToSave)
         type("edtText", "The Ellis Gazette");
         for (const char* answer : {"cmdCancel", "cmdWithout", "cmdOk"}) {
             expectWindow("designer_changes", [&] { click(answer); });
-            menu({"File", "Print..."});
+            if (answer == std::string("cmdOk"))
+                saveShippedTemplate([&] { menu({"File", "Print..."}); });
+            else
+                menu({"File", "Print..."});
         }
         menu({"File", "Print Setup..."});
         expectWindow("preview", [&] { press(Qt::Key_Escape); });
