@@ -91,7 +91,9 @@ EditorNotice ContentEditor::save()
         row.set(row.columns().first(), joined(rules_.key));
     for (const QString& column : rules_.edited)
         row.set(column, rules_.trims ? value(column).trimmed() : value(column));
+    unstored_ = true; // until the row is in the table
     table_.save(row);
+    unstored_ = false;
     standOn(row);
     return savedNotice();
 }
@@ -103,6 +105,7 @@ void ContentEditor::loadKey()
 
 void ContentEditor::loadRow()
 {
+    unstored_ = false;
     const TextRow row = current_.value_or(table_.blankRow());
     for (const QString& column : row.columns())
         setValue(column, row[column]);

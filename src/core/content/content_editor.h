@@ -46,6 +46,9 @@ public:
     /// Says "Record saved" only when the row has been written. Throws when it cannot be.
     EditorNotice save();
 
+    /// A save has failed, and what it was to store is still in the working values: nothing has replaced them since.
+    bool holdsUnstoredChanges() const { return unstored_; }
+
 protected:
     /// The row that the search values lead to.
     virtual std::optional<TextRow> find() const { return table_.seek(joined(rules_.key)); }
@@ -85,6 +88,7 @@ private:
     std::optional<TextRow> current_;
     bool atBeginning_ = false; ///< PREVIOUS has been pressed on the first row
     bool add_rec = false;      ///< the search values have no row, and SAVE appends one
+    bool unstored_ = false;
 };
 
 } // namespace yp

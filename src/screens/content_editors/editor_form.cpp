@@ -1,6 +1,7 @@
 #include "screens/content_editors/editor_form.h"
 
 #include "screens/content_editors/edit_menu.h"
+#include "screens/content_editors/failed_save.h"
 #include "screens/shell/desktop.h"
 #include "screens/widgets/labels.h"
 #include "screens/widgets/layouts.h"
@@ -47,7 +48,10 @@ EditorForm::EditorForm(Desktop& desktop, std::unique_ptr<ContentEditor> editor, 
         return result;
     };
     QPushButton* save = frameButton("Sve", "S&AVE", [this] { present(editor_->save()); });
-    QPushButton* close = frameButton("Cancl", "&CLOSE", closer());
+    QPushButton* close = frameButton("Cancl", "&CLOSE", [this] {
+        if (queryUnload())
+            release();
+    });
     QPushButton* help = frameButton("Hlp", "Help", helpRequest(window.name));
     setCancelButton(close);
 
@@ -185,6 +189,15 @@ void EditorForm::opened()
         present(editor_->leave(srchyr));
     }
     focusSearch();
+}
+
+bool EditorForm::queryUnload()
+{
+    // Unsaved typing is otherwise dropped without a question, as the user expects of CLOSE.
+    return !editor_->holdsUnstoredChanges() || mayCloseAfterFailedSave(*this, [this] {
+        present(editor_->save());
+        return !editor_->holdsUnstoredChanges();
+    });
 }
 
 void EditorForm::activate()

@@ -34,6 +34,7 @@ public:
 private:
     void opened() override;
     void activate() override;
+    bool queryUnload() override;
     bool event(QEvent* event) override;
 
     QLayout* searchBoxes();

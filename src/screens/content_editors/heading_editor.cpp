@@ -1,6 +1,7 @@
 #include "core/content/headings.h"
 #include "screens/content_editors/content_editors.h"
 #include "screens/content_editors/edit_menu.h"
+#include "screens/content_editors/failed_save.h"
 #include "screens/shell/desktop.h"
 #include "screens/widgets/buttons.h"
 #include "screens/widgets/labels.h"
@@ -62,8 +63,18 @@ void scrn0301(Desktop& desktop)
 {
     std::vector<Category> categories = categoriesWithHeadings(desktop.session().store);
     Form form(desktop, "scrn0301", "Change certificate headings");
-    QPushButton* save = form.button("cmdOk", "Save", [&] { saveHeadings(form.store(), categories); });
-    QPushButton* close = form.button("cmdCancl", "&Close", form.closer());
+    bool unstored = false; // a save failed, and the headings typed are only in the window
+    const auto saveAll = [&] {
+        unstored = true;
+        saveHeadings(form.store(), categories);
+        unstored = false;
+        return true;
+    };
+    QPushButton* save = form.button("cmdOk", "Save", saveAll);
+    QPushButton* close = form.button("cmdCancl", "&Close", [&] {
+        if (!unstored || mayCloseAfterFailedSave(form, saveAll))
+            form.release();
+    });
     QWidget* help = form.pictureButton("cmdHlp35", "help", {}, form.helpRequest("scrn0301"), "Help");
     form.setCancelButton(close);
 

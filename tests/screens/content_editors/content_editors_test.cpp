@@ -1,5 +1,6 @@
 #include "core/catalogue/template_files.h"
 #include "core/content/editor_rules.h"
+#include "core/content/headings.h"
 #include "core/output/page_maker.h"
 #include "core/shell/installation.h"
 #include "screens/content_editors/content_editors.h"
@@ -257,15 +258,70 @@ TEST_F(ContentEditors, TypingIntoASignsDatesReplacesThem)
     EXPECT_EQ(store.table("zodiac").find("0622").value()["end_date"], "0723");
 }
 
-TEST_F(ContentEditors, AWriteThatFailsIsNotCalledSaved)
+TEST_F(ContentEditors, AWriteThatFailsIsNotCalledSavedAndClosingThenAsks)
 {
-    store.database.execute("CREATE TRIGGER full BEFORE UPDATE ON sports BEGIN SELECT RAISE(FAIL, 'disk full'); END");
-    edit("Sports", "scrn0310", [this] {
+    const QString stored = store.table("sports").find("1950").value()["sports"];
+    const auto failing = [this] {
+        store.database.execute("CREATE TRIGGER full BEFORE UPDATE ON sports BEGIN SELECT RAISE(FAIL, 'disk full'); "
+                               "END");
+    };
+    const auto mended = [this] { store.database.execute("DROP TRIGGER full"); };
+    const auto failToSave = [this] {
         type("edtMod_info", "Kept for another try");
         prompts.expectMessage("disk full");
         click("cmdSve");
         EXPECT_EQ(text("edtMod_info"), "Kept for another try");
+    };
+    const QString question = "could not be saved, so they are still only in this window";
+
+    failing();
+    edit("Sports", "scrn0310", [&] {
+        failToSave();
+        prompts.expectMessage(question, Answer::Cancel);
+        click("cmdCancl");
+        ASSERT_TRUE(window("scrn0310"));
+        prompts.expectMessage(question, Answer::Yes);
+        prompts.expectMessage("disk full");
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(window("scrn0310"));
+        EXPECT_EQ(text("edtMod_info"), "Kept for another try");
+
+        // Moving to another row drops the typing, as it always does, and with it the question.
+        click("cmdNxt");
+        click("cmdPrev");
+        EXPECT_EQ(text("edtMod_info"), stored);
     });
+
+    edit("Sports", "scrn0310", [&] {
+        failToSave();
+        prompts.expectMessage(question, Answer::No);
+        click("cmdCancl");
+        ASSERT_FALSE(window("scrn0310"));
+    });
+    EXPECT_EQ(store.table("sports").find("1950").value()["sports"], stored);
+
+    edit("Sports", "scrn0310", [&] {
+        failToSave();
+        mended();
+        prompts.expectMessage(question, Answer::Yes);
+        prompts.expectNotice("Record saved");
+    });
+    EXPECT_EQ(store.table("sports").find("1950").value()["sports"], "Kept for another try");
+
+    store.database.execute("CREATE TRIGGER full BEFORE UPDATE ON dbfs BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    expectWindow("scrn0301", [&] {
+        type("txtDbfnew16", "Far and Wide");
+        prompts.expectMessage("disk full");
+        click("cmdOk");
+        prompts.expectMessage(question, Answer::Cancel);
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(window("scrn0301"));
+        store.database.execute("DROP TRIGGER full");
+        prompts.expectMessage(question, Answer::Yes);
+        click("cmdCancl");
+    });
+    menu({"Edit", "Heading"});
+    EXPECT_EQ(categoriesWithHeadings(store).front().newdbf, "Far and Wide");
 }
 
 TEST_F(ContentEditors, AWeekdayCanBeChosenAndHelpGoesBackToTheDate)
