@@ -213,6 +213,17 @@ TEST_F(Designer, AFailedSaveSaysSoAndLeavesTheDesignOpenAndUnsaved)
         ASSERT_TRUE(window("designer"));
         EXPECT_TRUE(isModified());
 
+        makeFolder(pathIn(session().reportFolder(), "MINE.FRT"));
+        expectWindow("designer_save_as", [&] {
+            type("txtName", "Mine");
+            prompts.expectMessage("could not be saved");
+            click("cmdOk");
+            click("cmdCancel");
+        });
+        menu({"File", "Save As.."});
+        EXPECT_TRUE(isModified());
+        EXPECT_FALSE(QFileInfo::exists(fileOf("MINE")));
+
         QDir().rmdir(companion);
         moveFile(companion + ".away", companion);
         EXPECT_EQ(saved("B-1"), shipped);
