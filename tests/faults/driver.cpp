@@ -23,7 +23,11 @@ namespace {
 struct LoggedPrompts : Prompts {
     Answer show(const Message& message) override
     {
-        std::cout << (message.icon == Message::Icon::Stop ? "error " : "question ")
+        // What the work ends by telling, such as how many recipients came in, asks nothing.
+        const bool tells = message.icon == Message::Icon::Information && message.buttons == Message::Buttons::Ok;
+        std::cout << (message.icon == Message::Icon::Stop ? "error "
+                      : tells                             ? "told "
+                                                          : "question ")
                   << message.text.simplified().toStdString() << std::endl;
         return message.buttons == Message::Buttons::YesNo ? Answer::No : Answer::Ignore;
     }
