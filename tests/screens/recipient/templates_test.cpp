@@ -241,6 +241,8 @@ TEST_F(RecipientTemplates, NoAnswerToAnErrorAboutATemplateEndsTheProgram)
         prompts.expectMessage("MINE.FRX is damaged, or is not a print template", Answer::Abort);
         click(button);
         EXPECT_FALSE(desktop().hasEnded()) << button;
+        ASSERT_FALSE(prompts.messages.empty());
+        EXPECT_EQ(prompts.messages.back().buttons, Message::Buttons::Ok) << button;
         screenshotLastMessage(QString("damaged_template_") + button);
     }
 }
