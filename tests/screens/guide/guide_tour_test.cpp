@@ -132,6 +132,7 @@ TEST_F(GuideTour, ASpreadsheetIsImported)
             click("cmdAdd");
         }
         screenshot("import");
+        prompts.expectMessage("1 recipient was imported.");
         click("cmdDo_it");
     });
     click("Command5");
