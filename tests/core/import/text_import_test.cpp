@@ -66,16 +66,21 @@ TEST_F(TextImport, NamesAreCompletedAndRowsWithoutNameOrBirthDatePassedOver)
 TEST_F(TextImport, SemicolonsTabsYearFirstDatesAndShortGendersComeInFieldForField)
 {
     // As a spreadsheet or address book saves a list: each value holds the other separators too.
-    const QString script = "import csv, sys\n"
-                           "rows = [['Name', 'Sex', 'Born', 'Married', 'Own date', 'Street', 'Town'],\n"
-                           "    ['Mary Ann Lee', 'f', '1956-04-12', '1980-06-01 00:00:00', '2001-09-11T08:46:00',\n"
-                           "     'Flat 2, \"The Elms\"; 18\\tOrchard Lane', 'Dayton; OH'],\n"
-                           "    ['Tom Moss', 'MALE', '2000-2-29', '', '07/04/1999', '1, Rue d\\'Ete', ''],\n"
-                           "    ['Zoe Abel', 'Female', '1912-13-01', '12/25/85', '', '', 'Evry'],\n"
-                           "    ['Bo', 'x', '19500704', '2020-02-30', '', '', ''],\n"
-                           "    ['', 'M', '31/12/1950', '', '', 'Nobody Street', '']]\n"
-                           "with open(sys.argv[1], 'w', newline='') as f:\n"
-                           "    csv.writer(f, delimiter=sys.argv[2]).writerows(rows)\n";
+    const QString script =
+        "import csv, sys\n"
+        "rows = [['Name', 'Sex', 'Born', 'Married', 'Own date', 'Street', 'Town', 'First', 'Last',\n"
+        "     'E-mail', 'Street 2', 'State', 'ZIP', 'Country', 'Work', 'Ext', 'Home', 'Fax', 'Printed'],\n"
+        "    ['Mary Ann Lee', 'f', '1956-04-12', '1980-06-01 00:00:00', '2001-09-11T08:46:00',\n"
+        "     'Flat 2, \"The Elms\"; 18\\tOrchard Lane', 'Dayton; OH', 'Mary Ann', 'Lee',\n"
+        "     'mary@example.org', 'Rear door, by the mill', 'OH', '45402', 'USA', '555-0101', '12',\n"
+        "     '555-0102', '555-0103', '2025-02-20'],\n"
+        "    ['Tom Moss', 'MALE', '2000-2-29', '', '07/04/1999', '1, Rue d\\'Ete', ''],\n"
+        "    ['Zoe Abel', 'Female', '1912-13-01', '12/25/85', '', '', 'Evry'],\n"
+        "    ['Bo', 'x', '19500704', '2020-02-30', '', '', ''],\n"
+        "    ['', 'M', '31/12/1950', '', '', 'Nobody Street', '']]\n"
+        "rows = [row + [''] * (19 - len(row)) for row in rows]\n"
+        "with open(sys.argv[1], 'w', newline='') as f:\n"
+        "    csv.writer(f, delimiter=sys.argv[2]).writerows(rows)\n";
     const std::vector<Recipient> expected{
         {.rcpt_name = "Mary Ann Lee",
          .f_name = "Mary Ann",
@@ -84,8 +89,18 @@ TEST_F(TextImport, SemicolonsTabsYearFirstDatesAndShortGendersComeInFieldForFiel
          .brth_date{1956, 4, 12},
          .anniv_date{1980, 6, 1},
          .othr_date{2001, 9, 11},
+         .addr1 = "mary@example.org",
          .addr2 = "Flat 2, \"The Elms\"; 18\tOrchard Lane",
-         .city = "Dayton; OH"},
+         .addr3 = "Rear door, by the mill",
+         .city = "Dayton; OH",
+         .state = "OH",
+         .zip = "45402",
+         .country = "USA",
+         .w_phone = "555-0101",
+         .w_ext = "12",
+         .h_phone = "555-0102",
+         .fax = "555-0103",
+         .lastprint{2025, 2, 20}},
         {.rcpt_name = "Tom Moss",
          .f_name = "Tom",
          .l_name = "Moss",
@@ -108,7 +123,11 @@ TEST_F(TextImport, SemicolonsTabsYearFirstDatesAndShortGendersComeInFieldForFiel
         prompts.expectMessage("4 recipients were imported.\n"
                               "1 line was passed over because it has no name and no birth date.\n"
                               "2 dates could not be read and were left empty.");
-        EXPECT_EQ(imported(file, "rcpt_name gender brth_date anniv_date othr_date addr2 city", true), expected);
+        EXPECT_EQ(imported(file,
+                           "rcpt_name gender brth_date anniv_date othr_date addr2 city f_name l_name addr1 addr3 "
+                           "state zip country w_phone w_ext h_phone fax lastprint",
+                           true),
+                  expected);
     }
 }
 
