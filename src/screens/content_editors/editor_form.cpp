@@ -194,10 +194,7 @@ void EditorForm::opened()
 bool EditorForm::queryUnload()
 {
     // Unsaved typing is otherwise dropped without a question, as the user expects of CLOSE.
-    return !editor_->holdsUnstoredChanges() || mayCloseAfterFailedSave(*this, [this] {
-        present(editor_->save());
-        return !editor_->holdsUnstoredChanges();
-    });
+    return !editor_->holdsUnstoredChanges() || mayCloseAfterFailedSave(*this);
 }
 
 void EditorForm::activate()

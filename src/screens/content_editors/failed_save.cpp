@@ -4,19 +4,13 @@
 
 namespace yp {
 
-bool mayCloseAfterFailedSave(Form& form, const std::function<bool()>& saveAgain)
+bool mayCloseAfterFailedSave(Form& form)
 {
-    const Answer answer = form.prompts().show(
-        {"Your changes could not be saved, so they are still only in this window.\n\nTry to save them again before "
-         "closing?",
-         {},
-         Message::Icon::Exclamation,
-         Message::Buttons::YesNoCancel});
-    if (answer != Answer::Yes)
-        return answer == Answer::No;
-    bool stored = false;
-    form.guard([&] { stored = saveAgain(); }); // a second failure is told, and the window stays
-    return stored;
+    return form.prompts().show({"Your changes could not be saved, so they are only in this window.\n\nClose it all "
+                                "the same, and lose them?",
+                                {},
+                                Message::Icon::Exclamation,
+                                Message::Buttons::YesNo}) == Answer::Yes;
 }
 
 } // namespace yp

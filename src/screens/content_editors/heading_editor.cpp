@@ -64,15 +64,13 @@ void scrn0301(Desktop& desktop)
     std::vector<Category> categories = categoriesWithHeadings(desktop.session().store);
     Form form(desktop, "scrn0301", "Change certificate headings");
     bool unstored = false; // a save failed, and the headings typed are only in the window
-    const auto saveAll = [&] {
+    QPushButton* save = form.button("cmdOk", "Save", [&] {
         unstored = true;
         saveHeadings(form.store(), categories);
         unstored = false;
-        return true;
-    };
-    QPushButton* save = form.button("cmdOk", "Save", saveAll);
+    });
     QPushButton* close = form.button("cmdCancl", "&Close", [&] {
-        if (!unstored || mayCloseAfterFailedSave(form, saveAll))
+        if (!unstored || mayCloseAfterFailedSave(form))
             form.release();
     });
     QWidget* help = form.pictureButton("cmdHlp35", "help", {}, form.helpRequest("scrn0301"), "Help");

@@ -261,30 +261,25 @@ TEST_F(ContentEditors, TypingIntoASignsDatesReplacesThem)
 TEST_F(ContentEditors, AWriteThatFailsIsNotCalledSavedAndClosingThenAsks)
 {
     const QString stored = store.table("sports").find("1950").value()["sports"];
-    const auto failing = [this] {
-        store.database.execute("CREATE TRIGGER full BEFORE UPDATE ON sports BEGIN SELECT RAISE(FAIL, 'disk full'); "
-                               "END");
-    };
-    const auto mended = [this] { store.database.execute("DROP TRIGGER full"); };
     const auto failToSave = [this] {
         type("edtMod_info", "Kept for another try");
         prompts.expectMessage("disk full");
         click("cmdSve");
         EXPECT_EQ(text("edtMod_info"), "Kept for another try");
     };
-    const QString question = "could not be saved, so they are still only in this window";
+    const QString question = "could not be saved, so they are only in this window";
 
-    failing();
+    store.database.execute("CREATE TRIGGER full BEFORE UPDATE ON sports BEGIN SELECT RAISE(FAIL, 'disk full'); END");
     edit("Sports", "scrn0310", [&] {
         failToSave();
-        prompts.expectMessage(question, Answer::Cancel);
-        click("cmdCancl");
-        ASSERT_TRUE(window("scrn0310"));
-        prompts.expectMessage(question, Answer::Yes);
-        prompts.expectMessage("disk full");
-        press(Qt::Key_Escape);
-        ASSERT_TRUE(window("scrn0310"));
-        EXPECT_EQ(text("edtMod_info"), "Kept for another try");
+        const std::function<void()> closings[] = {[this] { click("cmdCancl"); }, [this] { press(Qt::Key_Escape); }};
+        for (const auto& close : closings) {
+            prompts.expectMessage(question, Answer::No);
+            close();
+            ASSERT_TRUE(window("scrn0310"));
+            EXPECT_EQ(text("edtMod_info"), "Kept for another try");
+        }
+        screenshotLastMessage("scrn0310_failed_save");
 
         // Moving to another row drops the typing, as it always does, and with it the question.
         click("cmdNxt");
@@ -294,7 +289,7 @@ TEST_F(ContentEditors, AWriteThatFailsIsNotCalledSavedAndClosingThenAsks)
 
     edit("Sports", "scrn0310", [&] {
         failToSave();
-        prompts.expectMessage(question, Answer::No);
+        prompts.expectMessage(question, Answer::Yes);
         click("cmdCancl");
         ASSERT_FALSE(window("scrn0310"));
     });
@@ -302,9 +297,9 @@ TEST_F(ContentEditors, AWriteThatFailsIsNotCalledSavedAndClosingThenAsks)
 
     edit("Sports", "scrn0310", [&] {
         failToSave();
-        mended();
-        prompts.expectMessage(question, Answer::Yes);
+        store.database.execute("DROP TRIGGER full");
         prompts.expectNotice("Record saved");
+        click("cmdSve");
     });
     EXPECT_EQ(store.table("sports").find("1950").value()["sports"], "Kept for another try");
 
@@ -313,11 +308,11 @@ TEST_F(ContentEditors, AWriteThatFailsIsNotCalledSavedAndClosingThenAsks)
         type("txtDbfnew16", "Far and Wide");
         prompts.expectMessage("disk full");
         click("cmdOk");
-        prompts.expectMessage(question, Answer::Cancel);
+        prompts.expectMessage(question, Answer::No);
         press(Qt::Key_Escape);
         ASSERT_TRUE(window("scrn0301"));
         store.database.execute("DROP TRIGGER full");
-        prompts.expectMessage(question, Answer::Yes);
+        click("cmdOk");
         click("cmdCancl");
     });
     menu({"Edit", "Heading"});

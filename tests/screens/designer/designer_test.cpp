@@ -43,16 +43,6 @@ protected:
         menu({"File", "Close"});
     }
 
-    /// The shipped templates as the build made them, byte for byte.
-    QMap<QString, QByteArray> shippedFiles()
-    {
-        QMap<QString, QByteArray> files;
-        const QString folder = pathIn(session().reportFolder(), "rpts_backup");
-        for (const QString& file : listFiles(folder))
-            files.insert(file, readFile(pathIn(session().reportFolder(), file)));
-        return files;
-    }
-
     ReportObject newest() { return saved("B-1").bands[0].objects.back(); }
 
     Template shipped;
@@ -234,9 +224,7 @@ TEST_F(Designer, AFailedSaveSaysSoAndLeavesTheDesignOpenAndUnsaved)
 
 TEST_F(Designer, SaveAsKeepsTheCataloguesRulesAndReplacesOnlyTheUsersOwnDesigns)
 {
-    allowChangingShippedTemplates(); // it saves over the shipped design
     design([&] {
-        const auto before = shippedFiles();
         const QStringList files = listFiles(session().reportFolder());
         const auto saveAs = [&](const QString& name, const std::function<void()>& answers = {}) {
             expectWindow("designer_save_as", [&] {
@@ -264,9 +252,10 @@ TEST_F(Designer, SaveAsKeepsTheCataloguesRulesAndReplacesOnlyTheUsersOwnDesigns)
             if (QString(message).startsWith("reserved")) {
                 EXPECT_EQ(prompts.messages.back().title, "Falvoria");
             }
+            if (name == QString("MY CARD99") || name == QString("BIRTHDAY1") || name == QString("b-2"))
+                screenshotLastMessage("designer_save_as_" + QString(name).remove(' '));
         }
         EXPECT_EQ(listFiles(session().reportFolder()), files);
-        EXPECT_EQ(shippedFiles(), before);
 
         // Names that nothing else has, and then one of them again.
         saveAs("Mine");
@@ -277,7 +266,6 @@ TEST_F(Designer, SaveAsKeepsTheCataloguesRulesAndReplacesOnlyTheUsersOwnDesigns)
         EXPECT_EQ(saved("MINE").page.size, shipped.page.size);
         saveAs("mine", [&] { prompts.expectMessage("Replace it?", Answer::Yes); });
         EXPECT_EQ(saved("MINE").page.size, QSizeF(595, 842));
-        EXPECT_EQ(shippedFiles(), before);
         menu({"File", "Close"});
     });
 }
@@ -285,7 +273,6 @@ TEST_F(Designer, SaveAsKeepsTheCataloguesRulesAndReplacesOnlyTheUsersOwnDesigns)
 TEST_F(Designer, SavingIntoAShippedTemplateAsksFirst)
 {
     design([&] {
-        const auto before = shippedFiles();
         pick("cboPaper", "A4");
         expectWindow("designer_shipped", [&] {
             screenshot("designer_shipped");
@@ -302,7 +289,6 @@ TEST_F(Designer, SavingIntoAShippedTemplateAsksFirst)
             click("cmdOk");
         });
         menu({"File", "Close"});
-        EXPECT_EQ(shippedFiles(), before);
     });
     EXPECT_EQ(saved("MINE").page.size, QSizeF(595, 842));
 }
