@@ -1,3 +1,4 @@
+#include "core/catalogue/synchronisation.h"
 #include "core/output/page_maker.h"
 #include "designer_driver.h"
 #include "report/template_file.h"
@@ -225,6 +226,11 @@ TEST_F(Designer, AFailedSaveSaysSoAndLeavesTheDesignOpenAndUnsaved)
 TEST_F(Designer, SaveAsKeepsTheCataloguesRulesAndReplacesOnlyTheUsersOwnDesigns)
 {
     design([&] {
+        // A shipped template that the user deleted would come back as shipped, and be restored over.
+        for (const QString extension : {".FRX", ".FRT"})
+            removeFile(pathIn(session().reportFolder(), "B-12" + extension));
+        synchroniseCatalogue(session());
+        ASSERT_FALSE(store.scrntabl.byReport("B-12"));
         const QStringList files = listFiles(session().reportFolder());
         const auto saveAs = [&](const QString& name, const std::function<void()>& answers = {}) {
             expectWindow("designer_save_as", [&] {
@@ -247,6 +253,7 @@ TEST_F(Designer, SaveAsKeepsTheCataloguesRulesAndReplacesOnlyTheUsersOwnDesigns)
                                             {"namelist", "lists"},
                                             {"b-2", "reserved for system report"},
                                             {"With", "reserved for system report"},
+                                            {"b-12", "reserved for system report"},
                                             {"B-1", "reserved for system report"}}) {
             saveAs(name, [&] { prompts.expectMessage(message); });
             if (QString(message).startsWith("reserved")) {
