@@ -63,6 +63,7 @@ std::vector<TableDefinition> defineTables()
         textTable("stone", "month stone stonedesc"),
         textTable("zodiac", "start_date end_date sign sign_desc"),
         textTable("chzodiac", "year animal message"),
+        textTable("newyear", "year newyear"),
         textTable("day", "day day_desc"),
         textTable("presvp", "yr_mo_day presveep memo"),
         textTable("presveep", "yr_mo_day presveep"),

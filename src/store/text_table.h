@@ -46,6 +46,9 @@ public:
     /// In lower case, as the schema has it.
     const QString& name() const;
 
+    /// Another table of the same database.
+    TextTable sibling(const QString& name) const { return {*database_, name}; }
+
     TextRow blankRow() const { return TextRow(*table_); }
 
     std::vector<TextRow> rows() const;

@@ -151,7 +151,7 @@ class AnimalEditor : public ContentEditor {
 
     EditorNotice open() override
     {
-        searchValuesFrom(the_date());
+        setValue(srchyr, animalYear(table().sibling("newyear"), the_date()));
         return search();
     }
 

@@ -45,7 +45,7 @@ std::optional<TextRow> rowForDate(const TextTable& table, QDate date)
     if (name == "zodiac")
         return signFor(table, monthDayKey(date));
     if (name == "chzodiac")
-        return animalFor(table, yearKey(date));
+        return animalFor(table, animalYear(table.sibling("newyear"), date));
     if (name == "presvp" || name == "presveep")
         return termFor(table, yearMonthDayKey(date));
     return table.seek(keyFor(name, date));
@@ -70,6 +70,15 @@ std::optional<TextRow> animalFor(const TextTable& chzodiac, const QString& year)
 {
     return lastWhereElseFirst(chzodiac,
                               [&](const TextRow& animal) { return !year.isEmpty() && animal["year"].contains(year); });
+}
+
+QString animalYear(const TextTable& newyear, QDate date)
+{
+    if (!date.isValid())
+        return {};
+    const std::optional<TextRow> start = newyear.find(yearKey(date));
+    const bool beforeItsStart = start && monthDayKey(date) < (*start)["newyear"];
+    return yearKey(beforeItsStart ? date.addYears(-1) : date);
 }
 
 std::optional<TextRow> latestCompletePrices(const TextTable& costlive)

@@ -19,6 +19,10 @@ std::optional<TextRow> termFor(const TextTable& terms, const QString& yearMonthD
 /// The last animal whose list holds the year, else the first.
 std::optional<TextRow> animalFor(const TextTable& chzodiac, const QString& year);
 
+/// The year whose animal the day belongs to: an animal's year begins at the Lunar New Year, so until then a day
+/// belongs to the year before. A year that `newyear` lacks goes by the calendar. Empty for no date.
+QString animalYear(const TextTable& newyear, QDate date);
+
 /// The last row with all six prices, else the first.
 std::optional<TextRow> latestCompletePrices(const TextTable& costlive);
 

@@ -33,6 +33,7 @@ constexpr MergeRule mergeRules[] = {
     {"graphdetails", "creport"},
     {"greeting", "greet_num"},
     {"movies", nullptr},
+    {"newyear", nullptr}, // the program's own, which no window edits
     {"poem", "poem_num"},
     {"poemcata", "poemcata"},
     {"presveep", "yr_mo_day"},
@@ -45,6 +46,12 @@ constexpr MergeRule mergeRules[] = {
     {"usergraph", "year"},
     {"zodiac", "sign"},
 };
+
+/// Brought in by an upgrade even where the user's data is older than it.
+bool isProgramsOwn(const char* table)
+{
+    return QLatin1StringView(table) == "newyear";
+}
 
 void forEachRule(const Progress& progress, const std::function<void(const MergeRule&)>& apply)
 {
@@ -75,7 +82,7 @@ void mergeShippedTables(Database& database, const QString& shippedFile, const Pr
 {
     database.transact([&] {
         forEachRule(progress, [&](const MergeRule& rule) {
-            if (!hasTable(database, rule.table))
+            if (!hasTable(database, rule.table) && !isProgramsOwn(rule.table))
                 return;
             bringTableUpToDate(database, knownTable(rule.table));
             const DbfTable shipped = readForeignTable(shippedFile, rule.table);

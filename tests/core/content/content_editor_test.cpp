@@ -147,6 +147,14 @@ TEST_F(ContentEditing, OnlyACalendarDateBecomesTheKeyOfASignOrTerm)
     EXPECT_EQ(value(srchyr), "1963");
 }
 
+TEST_F(ContentEditing, TheAnimalsEditorOpensOnTheLunarYearOfTheDate)
+{
+    open("chzodiac", {1969, 1, 10});
+    EXPECT_EQ(value(srchyr) + value("animal"), "1968Monkey");
+    open("chzodiac", {1969, 2, 20});
+    EXPECT_EQ(value(srchyr) + value("animal"), "1969Rooster");
+}
+
 TEST_F(ContentEditing, AnimalsStepAlongTheSamePlaceOfTheirLists)
 {
     open("chzodiac", {1948, 6, 1});

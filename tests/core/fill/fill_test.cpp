@@ -37,6 +37,11 @@ TEST_F(Fill, PositionedTablesFindTheRowThatHoldsTheDate)
     EXPECT_THAT(valueFor("presvp", {1974, 8, 9}, "presveep"), testing::Not(HasText("Nixon")));
     EXPECT_THAT(valueFor("presveep", {1700, 1, 1}, "presveep"), HasText("Hayes"));
     EXPECT_EQ(valueFor("chzodiac", {1964, 6, 1}, "animal"), "Dragon");
+    // An animal's year begins at the Lunar New Year: 17 February in 1969, 25 January in 2020.
+    EXPECT_EQ(valueFor("chzodiac", {1969, 2, 16}, "animal"), "Monkey");
+    EXPECT_EQ(valueFor("chzodiac", {1969, 2, 17}, "animal"), "Rooster");
+    EXPECT_EQ(valueFor("chzodiac", {2020, 1, 24}, "animal"), "Pig");
+    EXPECT_EQ(valueFor("chzodiac", {2020, 1, 25}, "animal"), "Rat");
     EXPECT_EQ(valueFor("chzodiac", {1700, 6, 1}, "animal"), store.table("chzodiac").first().value()["animal"]);
     EXPECT_EQ(valueFor("day", {1950, 7, 4}, "day"), "Tuesday");
 

@@ -132,7 +132,7 @@ TEST_F(Upgrade, KeepsTheUsersWorkAndBringsBackWhatIsMissing)
     setContent("event", "196907", "event", "Our own text");
     setContent("movies", "1969", "bstmovie", "Our own film");
     store.database.execute("DELETE FROM event WHERE event_moyr = '197001'; UPDATE dbfs SET newdbf = 'Mine';"
-                           "UPDATE scrntabl SET deleted = 1 WHERE scrnname = 'B-2'");
+                           "UPDATE scrntabl SET deleted = 1 WHERE scrnname = 'B-2'; DROP TABLE newyear");
     for (const char* name : {"B-1.FRX", "G-1.FRX"})
         writeFile(pathIn(folder.rpts(), name), "changed");
     const std::size_t templates = store.scrntabl.all(TemplateCatalogue::Rows::WithDeleted).size();
@@ -144,6 +144,7 @@ TEST_F(Upgrade, KeepsTheUsersWorkAndBringsBackWhatIsMissing)
     EXPECT_EQ(valueOf(store, "movies", "1969", "bstmovie"), "Midnight Cowboy");
     EXPECT_EQ(store.dbfs.byHeading("Sports")->heading(), "Sports");
     EXPECT_TRUE(store.scrntabl.byKey("B-2"));
+    EXPECT_EQ(valueOf(store, "newyear", "1969", "newyear"), "0217"); // data older than the table gains it
     EXPECT_EQ(store.scrntabl.all(TemplateCatalogue::Rows::WithDeleted).size(), templates);
     EXPECT_EQ(readFile(pathIn(folder.rpts(), "B-1.FRX")), "changed");
     EXPECT_NE(readFile(pathIn(folder.rpts(), "G-1.FRX")), "changed");

@@ -128,6 +128,32 @@ TEST_F(CardScreens, ForEveryTopicTheSlotShowsWhatPrints)
     }
 }
 
+TEST_F(CardScreens, TheChineseZodiacTurnsAtTheLunarNewYearOnScreenAndOnPaper)
+{
+    const std::vector<std::pair<QDate, QString>> cases{
+        {{1969, 1, 10}, "Monkey"}, {{1969, 2, 20}, "Rooster"}, {{2020, 1, 20}, "Pig"}, {{2020, 1, 25}, "Rat"}};
+    std::vector<PageRecipient> printList;
+    for (const auto& [date, animal] : cases)
+        printList.push_back({std::ssize(printList) + 1, "Ann Abel", {}, date});
+    open("card_info_16", "CARD06", printList);
+    for (const auto& [date, animal] : cases) {
+        SCOPED_TRACE(date.toString());
+        EXPECT_TRUE(text("edtTxt340_4").startsWith(animal + '\n'));
+        click("edtTxt340_4");
+        click("cmdS0801chinese");
+        EXPECT_TRUE(text("edtTxt340_4").startsWith(animal + '\n'));
+        if (date == cases.front().first)
+            screenshot("scrn0816 chinese zodiac");
+        if (date != cases.back().first)
+            click("cmdS0805nn");
+    }
+
+    click("cmdS0805prt"); // a job for each recipient, in order
+    ASSERT_EQ(printers.jobs.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_THAT(letters(printers.jobs[i].at(0).text()), HasText(letters("Year of the " + cases[i].second))) << i;
+}
+
 TEST_F(CardScreens, TheSlotEnteredDecidesWhichTopicsAreOfferedAndBold)
 {
     open("card_info_11", "CARD01");
