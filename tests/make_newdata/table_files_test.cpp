@@ -1,7 +1,11 @@
 #include "make_newdata/content_rules.h"
-#include "support/testing.h"
+#include "store/store.h"
+#include "support/session_test.h"
 
 namespace yp::test {
+
+using testing::Contains;
+using testing::IsEmpty;
 
 TEST(TableFiles, AValueRunsOverIndentedLines)
 {
@@ -29,6 +33,29 @@ TEST(TableFiles, TheBuildRefusesFaultyContent)
                 HasText("does not begin with its year"));
     EXPECT_THAT(faultsAfter("evntday", [](auto& rows) { rows[0].fields["evntday"].prepend("2020: Late.\n"); }),
                 HasText("comes after 2020"));
+    EXPECT_THAT(faultsAfter("event", [](auto& rows) { rows[0].fields["event"] = "One.\nTwo."; }),
+                HasText("188001 has only 2 of the 3 events"));
+    for (const char* monthDay : {"0120", "0221", "0230", "2x"}) {
+        EXPECT_THAT(faultsAfter("newyear", [&](auto& rows) { rows[0].fields["newyear"] = monthDay; }),
+                    HasText("no Lunar New Year of 1879"));
+    }
+}
+
+using ShippedTables = SessionTest;
+
+TEST_F(ShippedTables, TheBuildRefusesAnAnimalOfTheCalendarYear)
+{
+    std::vector<WrittenRow> newYears = readTableFiles(sourceFolder() + "/data/tables", "newyear");
+    EXPECT_THAT(faultsInAnimalYears(store, newYears), IsEmpty());
+
+    // Without the stored dates the program goes by the calendar year.
+    store.database.execute("DELETE FROM newyear WHERE year IN ('1969', '2020')");
+    EXPECT_EQ(faultsInAnimalYears(store, newYears).join('\n'),
+              "chzodiac: 02/16/1969 gets the Rooster, though it lies in the lunar year of the Monkey.\n"
+              "chzodiac: 01/24/2020 gets the Rat, though it lies in the lunar year of the Pig.");
+
+    newYears.pop_back();
+    EXPECT_THAT(faultsInAnimalYears(store, newYears), Contains("newyear has no row 2058, a year of the Tiger."));
 }
 
 } // namespace yp::test

@@ -2,6 +2,8 @@
 
 #include "base/dates.h"
 #include "base/text.h"
+#include "core/fill/content_lookup.h"
+#include "store/store.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -14,6 +16,9 @@ constexpr int lastYear = 2025;
 
 /// Before this year some have no film to name.
 constexpr int firstFullFilmYear = 1890;
+
+/// A month's block looks bare with fewer.
+constexpr int fewestEvents = 3;
 
 QStringList years(int first = firstYear)
 {
@@ -69,6 +74,7 @@ TableRules rulesOf(const QString& table)
         {"stone", {keysOfALeapYear(monthKey), {{"stone", 15}, {"stonedesc", 240}}}},
         {"zodiac", {{}, {{"end_date", 4}, {"sign", 15}, {"sign_desc", 480}}}},
         {"chzodiac", {{}, {{"animal", 15}, {"message", 480}}}},
+        {"newyear", {{}, {{"newyear", 4}}}},
         {"day", {keysOfALeapYear(weekdayName), {{"day_desc", 240}}}},
         {"greeting", {{}, {{"gr_cata", 40}, {"greeting", 240}}}},
         {"poem", {{}, {{"poemcata", 40}, {"poem", 1000}}}},
@@ -103,6 +109,26 @@ QStringList faultsInDaysEvents(const WrittenRow& row)
     return faults;
 }
 
+QStringList faultsInMonthsEvents(const WrittenRow& row)
+{
+    const qsizetype events = row.fields.value("event").split('\n', Qt::SkipEmptyParts).size();
+    if (events >= fewestEvents)
+        return {};
+    return {QString("%1: %2 has only %3 of the %4 events that a month needs.")
+                .arg(row.place, row.key)
+                .arg(events)
+                .arg(fewestEvents)};
+}
+
+/// The Lunar New Year falls between 21 January and 20 February.
+QStringList faultsInNewYear(const WrittenRow& row)
+{
+    const QString monthDay = row.fields.value("newyear");
+    if (dateFromKey(row.key + monthDay).isValid() && monthDay >= "0121" && monthDay <= "0220")
+        return {};
+    return {QString("%1: %2 is no Lunar New Year of %3.").arg(row.place, monthDay, row.key)};
+}
+
 bool isPrice(const QString& text)
 {
     static const QRegularExpression price(R"(^(N/A|~?\$?\d{1,3}(,\d{3})*(\.\d\d)?)$)");
@@ -132,10 +158,48 @@ QStringList faultsIn(const QString& table, const std::vector<WrittenRow>& rows)
         }
         if (table == "evntday")
             faults << faultsInDaysEvents(row);
+        if (table == "event")
+            faults << faultsInMonthsEvents(row);
+        if (table == "newyear")
+            faults << faultsInNewYear(row);
     }
     for (const QString& key : rules.keys) {
         if (!keys.contains(key))
             faults << QString("%1 has no row %2.").arg(table, key);
+    }
+    return faults;
+}
+
+QStringList faultsInAnimalYears(Store& store, const std::vector<WrittenRow>& newYears)
+{
+    const TextTable chzodiac = store.table("chzodiac");
+    QMap<int, QString> animalOf;
+    for (const TextRow& animal : chzodiac.rows()) {
+        for (const QString& year : animal["year"].split(' ', Qt::SkipEmptyParts))
+            animalOf[year.toInt()] = animal["animal"];
+    }
+    QMap<int, QDate> firstDayOf;
+    for (const WrittenRow& row : newYears)
+        firstDayOf[row.key.toInt()] = dateFromKey(row.key + row.fields.value("newyear"));
+
+    QStringList faults;
+    for (const auto& [year, animal] : animalOf.asKeyValueRange()) {
+        const QDate firstDay = firstDayOf.value(year);
+        if (!firstDayOf.contains(year)) {
+            faults << QString("newyear has no row %1, a year of the %2.").arg(year).arg(animal);
+            continue;
+        }
+        if (!firstDay.isValid())
+            continue; // told by the row's own check
+        // The day before belongs to the year before, where the lists hold that year.
+        for (const QDate day : {firstDay.addDays(-1), firstDay}) {
+            const QString expected = animalOf.value(day < firstDay ? year - 1 : year);
+            const std::optional<TextRow> found = rowForDate(chzodiac, day);
+            const QString printed = found ? (*found)["animal"] : QString();
+            if (!expected.isEmpty() && printed != expected)
+                faults << QString("chzodiac: %1 gets the %2, though it lies in the lunar year of the %3.")
+                              .arg(formatDate(day), printed, expected);
+        }
     }
     return faults;
 }

@@ -6,8 +6,14 @@
 
 namespace yp {
 
+class Store;
+
 /// What is wrong with a table's rows, a line each: a missing or duplicate key, an unreadable price, a text that is
 /// too long for its block.
 QStringList faultsIn(const QString& table, const std::vector<WrittenRow>& rows);
+
+/// The days on which the program, reading the stored tables, gives another animal than the lunar year of the day
+/// has by these new-year dates; and the years of the animals that have no new-year date.
+QStringList faultsInAnimalYears(Store& store, const std::vector<WrittenRow>& newYears);
 
 } // namespace yp

@@ -31,6 +31,9 @@ void makeNewdata(const QString& data, const QString& newdata)
                 throw Error(faults.join('\n'));
             storeRows(store, table.name, rows);
         }
+        const std::vector<WrittenRow> newYears = readTableFiles(data + "/tables", "newyear");
+        if (const QStringList faults = faultsInAnimalYears(store, newYears); !faults.isEmpty())
+            throw Error(faults.join('\n'));
         makeTemplates(data + "/templates", newdata, store);
     });
     makeSamplePictures(newdata, store);
