@@ -88,6 +88,24 @@ TEST(Text, ColumnsBreakBetweenSectionsRatherThanEvenly)
     EXPECT_EQ(set.extent.height(), setOf("# A\n1\n2\n3\n4").extent.height());
 }
 
+TEST(Text, AHeadingNeverEndsAColumnOrFrameWithoutTwoLinesOfItsText)
+{
+    const QString headingFont = "TeX Gyre Heros Cn";
+    Typesetter typesetter;
+    for (const int count : {1, 2, 3}) {
+        const QRectF in(100, 100, 150 * count, 160);
+        const TextStyle style{.growTo = 12, .columns = count, .heading = {.font = headingFont}};
+        for (int first = 1; first <= 30; ++first) {
+            for (const int second : {3, 12, 40}) {
+                const QString text = "# Alpha\n" + sentences(first) + "\n# Beta\n" + sentences(second);
+                const Page page = layOut(pageOf({field(text, in, style)}), {}, typesetter);
+                EXPECT_GE(leastLinesBelowAHeading(page, in, count, headingFont).value_or(2), 2)
+                    << count << " columns, " << first << " and " << second << " sentences";
+            }
+        }
+    }
+}
+
 TEST(Text, AnEarlierPageNeverShowsThroughALaterOne)
 {
     Typesetter typesetter;

@@ -1,5 +1,6 @@
 #include "core/fill/slot_code.h"
 #include "make_newdata/bmp_file.h"
+#include "report/designs.h"
 #include "report/field_text.h"
 #include "templates/shipped.h"
 
@@ -53,6 +54,27 @@ TEST_F(ShippedTemplates, EveryPageIsFinishedWhateverItsDateAndLines)
             expectFinished(page, entry.isCertificate() ? 36 : 18);
             for (const char* line : {"what_brthday", "lttr_date", entry.isCertificate() ? "txt340_4" : "txt102_2"})
                 EXPECT_TRUE(page.text().simplified().contains(values.text(line), Qt::CaseInsensitive)) << line;
+        }
+    }
+}
+
+TEST_F(ShippedTemplates, AHeadingKeepsTwoLinesOfItsTextBelowItHoweverLongTheScienceOfItsYear)
+{
+    const QString sentence = "Engineers and scientists worked through the year on new instruments and methods. ";
+    for (const char* key : {"B-1", "B-2", "B-12", "B-13"}) {
+        const Template design = samples.design(entry(key));
+        const QPointF corner = bandCorner(design, Band::Kind::Detail);
+        for (int sentences = 0; sentences <= 16; ++sentences) {
+            PageValues values = samples.values(entry(key), {longName, {1969, 7, 20}});
+            values.setText("science", values.text("science") + '\n' + sentence.repeated(sentences).trimmed());
+            const Page page = layOut(design, values, typesetter);
+            for (const ReportObject& object : design.bands[0].objects) {
+                if (!namesIn(object.text).contains("science") || object.style.heading.font.isEmpty())
+                    continue;
+                const std::optional<std::ptrdiff_t> least = leastLinesBelowAHeading(
+                    page, object.frame.translated(corner), object.style.columns, object.style.heading.font);
+                EXPECT_GE(least.value_or(2), 2) << key << " with " << sentences << " sentences more";
+            }
         }
     }
 }

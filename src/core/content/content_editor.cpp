@@ -1,6 +1,7 @@
 #include "core/content/content_editor.h"
 
 #include "base/text.h"
+#include "core/content/block_room.h"
 #include "core/fill/content_lookup.h"
 
 namespace yp {
@@ -95,6 +96,11 @@ EditorNotice ContentEditor::save()
     table_.save(row);
     unstored_ = false;
     standOn(row);
+    if (rules_.printsAsTyped && cutEvenInTheLargestBlock(session_, rules_.table, row[rules_.edited.first()])) {
+        return {.text = savedNotice().text + ".\n\nThis text is too long for the largest block that prints it, "
+                                             "which shows only its first part, ending in “…”.",
+                .warns = true};
+    }
     return savedNotice();
 }
 

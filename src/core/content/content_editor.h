@@ -12,6 +12,7 @@ struct EditorNotice {
     QString text; ///< empty for nothing
     bool waits = true;
     std::optional<std::chrono::milliseconds> atMost;
+    bool warns = false; ///< it is a message box with a warning, which stays until the user closes it
 };
 
 /// The editor of a content table, without its window: where it stands in the table, and what its boxes hold.
@@ -43,7 +44,8 @@ public:
     virtual EditorNotice next();
     EditorNotice previous();
 
-    /// Says "Record saved" only when the row has been written. Throws when it cannot be.
+    /// Says "Record saved" only when the row has been written, and warns when even the largest block that prints the
+    /// text will cut it short. Throws when it cannot be written.
     EditorNotice save();
 
     /// A save has failed, and what it was to store is still in the working values: nothing has replaced them since.

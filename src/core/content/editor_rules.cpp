@@ -24,13 +24,19 @@ QStringList numbered(const QString& column, int count)
 
 EditorRules textOfTheYear(const QString& table)
 {
-    return {.table = table, .key = {srchyr}, .edited = {table}, .adds = true, .notFound = noYear};
+    return {
+        .table = table, .key = {srchyr}, .edited = {table}, .adds = true, .printsAsTyped = true, .notFound = noYear};
 }
 
 std::vector<EditorRules> allRules()
 {
     return {
-        {.table = "event", .key = {srchyr, srchmo}, .edited = {"event"}, .adds = true, .notFound = noYear},
+        {.table = "event",
+         .key = {srchyr, srchmo},
+         .edited = {"event"},
+         .adds = true,
+         .printsAsTyped = true,
+         .notFound = noYear},
         textOfTheYear("sports"),
         textOfTheYear("science"),
         textOfTheYear("entrtain"),
@@ -69,6 +75,7 @@ std::vector<EditorRules> allRules()
         {.table = "evntday",
          .key = {srchmo, srchday},
          .edited = {"evntday"},
+         .printsAsTyped = true,
          .activation = KeepsTyping,
          .notFoundBySearch = noInformation},
         {.table = "stone",

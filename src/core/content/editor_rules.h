@@ -17,10 +17,11 @@ struct EditorRules {
     enum class Activation { KeepsTyping, ReloadsRow, ReloadsRowAndKey, SearchesAgain };
 
     QString table;
-    QStringList key;    ///< the search values, in the order in which they form a key
-    QStringList edited; ///< the columns that SAVE writes
-    bool trims = false; ///< they are stored without blanks around them
-    bool adds = false;  ///< SAVE appends a row under a key that has none
+    QStringList key;            ///< the search values, in the order in which they form a key
+    QStringList edited;         ///< the columns that SAVE writes
+    bool trims = false;         ///< they are stored without blanks around them
+    bool adds = false;          ///< SAVE appends a row under a key that has none
+    bool printsAsTyped = false; ///< the one column edited is all that its blocks print of the row
     Activation activation = Activation::ReloadsRow;
 
     int leastYear = firstYear;

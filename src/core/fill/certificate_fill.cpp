@@ -126,8 +126,10 @@ void loaddflt(const Session& session)
     for (const char* column : {"bstactor", "actrrole", "bstactrs", "actsrole"})
         variables.set(column, films[column].trimmed());
 
-    variables.science = rowOrBlank(store.table("science"), date)["science"];
-    variables.science_heading = headingOf(store, "Science");
+    for (const StandingText& standing : certificateTexts) {
+        variables.set(standing.variable, rowOrBlank(store.table(standing.table), date)[standing.table]);
+        variables.set(standing.headingVariable, headingOf(store, standing.category));
+    }
     variables.birthdays = birthdaysBlock(rowOrBlank(store.table("birthday"), date));
     variables.birthdays_heading = headingOf(store, "Birthdays");
 }

@@ -13,12 +13,32 @@ constexpr double tolerance = 1e-6;
 /// The blemish of a column that is empty beside a full one; it falls with the square of the difference.
 constexpr double unevenness = 260;
 
+/// A heading with its text, and a paragraph's lines, part here.
+bool opensSection(const Line& line)
+{
+    return line.opensParagraph && line.paragraph->opensSection;
+}
+
+/// Whether a column whose lines these are may end before the line `end`.
+bool mayEndBefore(Lines lines, size_t end)
+{
+    if (end >= lines.size() || opensSection(lines[end]))
+        return true;
+    int textBelow = 0;
+    for (size_t index = end; index-- > 0 && textBelow < 2;) {
+        if (lines[index].paragraph->isHeading())
+            return false;
+        ++textBelow;
+    }
+    return true;
+}
+
 /// The blemish of beginning a column with this line.
 double breakBlemish(Lines lines, size_t index)
 {
     const Line& line = lines[index];
     const Line& before = lines[index - 1];
-    if (line.opensParagraph && line.paragraph->opensSection)
+    if (opensSection(line))
         return 0;
     if (before.paragraph->isHeading() || (!line.opensParagraph && line.paragraph->role != Passage::Role::Text))
         return 100;
@@ -72,15 +92,22 @@ private:
 
         Way best{std::numeric_limits<double>::infinity(), all};
         const bool isLast = column + 1 == count_;
-        for (size_t end = isLast ? all : start + linesFitting(lines_.subspan(start), height_); end > start; --end) {
+        const Lines rest = lines_.subspan(start);
+        const size_t fitting = start + linesFitting(rest, height_);
+        // As in filling: where no break keeps a heading with its text, the column holds what fits.
+        const size_t forced =
+            start + columnLength(rest, height_) == fitting && !mayEndBefore(rest, fitting - start) ? fitting : all + 1;
+        for (size_t end = isLast ? all : fitting; end > start; --end) {
             const double filled = bottoms_[end] - bottoms_[start] - lines_[start].gapBefore;
             if (filled > height_ + 2 * tolerance)
                 break;
-            // If the rest finds no room, still more of it will not.
-            const double rest = bestFrom(column + 1, end).blemish;
-            if (std::isinf(rest))
-                break;
-            const double blemish = rest + unevenBlemish(filled) + (end < all ? breakBlemish(lines_, end) : 0);
+            if (end != forced && !mayEndBefore(rest, end - start))
+                continue;
+            // Keeping headings with their text, a rest that finds no room may fit from an earlier line on.
+            const double later = bestFrom(column + 1, end).blemish;
+            if (std::isinf(later))
+                continue;
+            const double blemish = later + unevenBlemish(filled) + (end < all ? breakBlemish(lines_, end) : 0);
             if (blemish < best.blemish)
                 best = {blemish, end};
             if (isLast)
@@ -124,11 +151,21 @@ size_t linesFitting(Lines lines, double height)
     return lines.size();
 }
 
+size_t columnLength(Lines lines, double height)
+{
+    const size_t fitting = linesFitting(lines, height);
+    for (size_t end = fitting; end > 0; --end) {
+        if (mayEndBefore(lines, end))
+            return end;
+    }
+    return fitting;
+}
+
 Columns fillColumns(Lines lines, int count, double height)
 {
     Columns columns;
     while (std::ssize(columns) < count && !lines.empty()) {
-        columns.push_back(lines.first(linesFitting(lines, height)));
+        columns.push_back(lines.first(columnLength(lines, height)));
         lines = lines.subspan(columns.back().size());
     }
     return columns;

@@ -12,6 +12,10 @@ double heightOf(Lines lines);
 /// How many of the lines fit into a height.
 size_t linesFitting(Lines lines, double height);
 
+/// How many of the lines begin a column of that height: as many as fit, but a heading never ends a column without at
+/// least two lines of its text, or all of them where it has fewer. Where it cannot be helped, as many as fit.
+size_t columnLength(Lines lines, double height);
+
 /// Fills the columns one after the other. Lines that find no room are in none of them.
 Columns fillColumns(Lines lines, int count, double height);
 

@@ -217,7 +217,9 @@ void EditorForm::present(const EditorNotice& notice)
         refresh();
     if (notice.text.isEmpty())
         return;
-    if (notice.waits)
+    if (notice.warns)
+        prompts().show({notice.text, {}, Message::Icon::Exclamation});
+    else if (notice.waits)
         prompts().noticeAndWait(notice.text, notice.atMost);
     else
         prompts().notice(notice.text);

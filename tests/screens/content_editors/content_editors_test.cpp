@@ -1,6 +1,7 @@
 #include "core/catalogue/template_files.h"
 #include "core/content/editor_rules.h"
 #include "core/content/headings.h"
+#include "core/fill/content_lookup.h"
 #include "core/output/page_maker.h"
 #include "core/shell/installation.h"
 #include "screens/content_editors/content_editors.h"
@@ -192,6 +193,28 @@ TEST_F(ContentEditors, EveryBoxShowsTheLongestShippedTextWhole)
             screenshot(editor.form + "_longest");
         });
     }
+}
+
+TEST_F(ContentEditors, ATextThatEvenTheLargestBlockCutsShortIsSavedWithAWord)
+{
+    const QString story =
+        QString("Men walk on the Moon and bring home rocks for all the world to study. ").repeated(200);
+    for (const Editor& editor : editors) {
+        if (editorRules(editor.table).edited != QStringList{editor.table} || editor.table == "stone")
+            continue;
+        edit(editor.heading, editor.form, [&] {
+            type(editor.box, "Men");
+            window(editor.form)->findChild<QPlainTextEdit*>(editor.box)->setPlainText(story);
+            prompts.expectMessage("only its first part");
+            click("cmdSve");
+        });
+        EXPECT_THAT(prompts.messages.back().text, HasText("Record saved"));
+        EXPECT_EQ(prompts.messages.back().icon, Message::Icon::Exclamation);
+        EXPECT_EQ(rowForDate(store.table(editor.table), occasion).value()[editor.table], story) << editor.table;
+        EXPECT_TRUE(pageText(editor.printsOn).contains(u'…')) << editor.table;
+    }
+    // What fits, and the corrections of the other tests, pass without a word beyond the notice.
+    save(editors[2], "Men walk on the Moon.");
 }
 
 TEST_F(ContentEditors, ATypedValueOutOfRangeHoldsTheFocusButOneFromTheTableDoesNot)
