@@ -32,8 +32,11 @@ QByteArray attachmentPart(const QString& path)
     const bool plain = QUrl::toPercentEncoding(name, " ,'()&") == name.toUtf8();
     const QByteArray parameter =
         plain ? "filename=\"" + name.toUtf8() + '"' : "filename*=UTF-8''" + QUrl::toPercentEncoding(name);
+    // For readers that look for the name in the type alone, and know encoded words there but not the form above.
+    const QByteArray typeName = plain ? name.toUtf8() : encodedWords(name);
     const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
-    return part("Content-Type: " + type.toLatin1() + "\r\nContent-Disposition: attachment;\r\n " + parameter + "\r\n",
+    return part("Content-Type: " + type.toLatin1() + ";\r\n name=\"" + typeName +
+                    "\"\r\nContent-Disposition: attachment;\r\n " + parameter + "\r\n",
                 readFile(path));
 }
 

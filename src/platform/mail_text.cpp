@@ -45,13 +45,19 @@ QString withCrLf(const QString& text)
 QByteArray encodedHeaderValue(const QString& text)
 {
     constexpr qsizetype longestPlainValue = 68;
-    constexpr qsizetype bytesInWord = 39; // keeps a line within 76 characters
 
     const QByteArray bytes = asOneLine(text).toUtf8();
     const bool ascii = std::ranges::all_of(bytes, [](char byte) { return static_cast<quint8>(byte) < 0x80; });
     if (ascii && bytes.size() <= longestPlainValue && !bytes.contains("=?"))
         return bytes;
+    return encodedWords(text);
+}
 
+QByteArray encodedWords(const QString& text)
+{
+    constexpr qsizetype bytesInWord = 39; // keeps a line within 76 characters
+
+    const QByteArray bytes = asOneLine(text).toUtf8();
     QByteArrayList words;
     for (qsizetype start = 0; start < bytes.size();) {
         qsizetype end = qMin(start + bytesInWord, bytes.size());

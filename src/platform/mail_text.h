@@ -19,4 +19,7 @@ QString withCrLf(const QString& text);
 /// A header's value: as it is when plain and short, else as encoded words on folded lines.
 QByteArray encodedHeaderValue(const QString& text);
 
+/// The text as encoded words, on folded lines.
+QByteArray encodedWords(const QString& text);
+
 } // namespace yp

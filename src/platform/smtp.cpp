@@ -7,11 +7,15 @@
 
 #include <QBuffer>
 #include <QEventLoop>
+#include <QHash>
+#include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -21,16 +25,68 @@ namespace {
 constexpr long timeoutSeconds = 90;
 constexpr quint16 implicitTlsPort = 465;
 
+/// A server in plain SMTP greets at once; one that speaks TLS from the first byte waits for the client.
+constexpr int greetingWaitMs = 3000;
+
+quint16 portOf(const SmtpAccount& account)
+{
+    return isBlank(account.port) ? implicitTlsPort : account.port.trimmed().toUShort();
+}
+
+QUrl serverAddress(const SmtpAccount& account)
+{
+    QUrl url;
+    url.setHost(account.host.trimmed());
+    url.setPort(portOf(account));
+    if (url.host().isEmpty() || url.port() <= 0)
+        throw Error("The SMTP host or port in the e-mail settings is not valid.");
+    return url;
+}
+
 QByteArray serverUrl(const SmtpAccount& account, SmtpSecurity security)
 {
-    const quint16 port = isBlank(account.port) ? implicitTlsPort : account.port.toUShort();
-    QUrl url;
+    QUrl url = serverAddress(account);
     url.setScheme(security == SmtpSecurity::StartTls ? "smtp" : "smtps");
-    url.setHost(account.host.trimmed());
-    if (url.host().isEmpty() || port == 0)
-        throw Error("The SMTP host or port in the e-mail settings is not valid.");
-    url.setPort(port);
     return url.toEncoded();
+}
+
+[[noreturn]] void cannotSend(const SmtpAccount& account, const QString& reason)
+{
+    throw Error(QString("Cannot send mail through %1: %2").arg(account.host.trimmed(), reason));
+}
+
+/// Connects and listens, keeping the windows alive, without a word of its own but a goodbye.
+SmtpSecurity securityByGreeting(const SmtpAccount& account)
+{
+    const QUrl address = serverAddress(account);
+    QTcpSocket socket;
+    QEventLoop waiting;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &waiting, &QEventLoop::quit);
+    QObject::connect(&socket, &QTcpSocket::connected, &waiting, [&] { timer.start(greetingWaitMs); });
+    QObject::connect(&socket, &QTcpSocket::readyRead, &waiting, [&] {
+        if (socket.bytesAvailable() >= 4)
+            waiting.quit();
+    });
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &waiting, &QEventLoop::quit);
+    timer.start(static_cast<int>(timeoutSeconds * 1000));
+    socket.connectToHost(address.host(), static_cast<quint16>(address.port()));
+    if (socket.state() != QAbstractSocket::UnconnectedState)
+        waiting.exec();
+
+    if (socket.state() == QAbstractSocket::HostLookupState || socket.state() == QAbstractSocket::ConnectingState)
+        cannotSend(account, "The server does not answer.");
+    if (socket.state() != QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0)
+        cannotSend(account, socket.errorString());
+    const QByteArray greeting = socket.peek(4);
+    const bool plain = greeting.size() == 4 && std::all_of(greeting.begin(), greeting.begin() + 3,
+                                                           [](char byte) { return byte >= '0' && byte <= '9'; });
+    if (plain && socket.state() == QAbstractSocket::ConnectedState) {
+        socket.write("QUIT\r\n");
+        socket.waitForBytesWritten(1000);
+    }
+    return plain ? SmtpSecurity::StartTls : SmtpSecurity::ImplicitTls;
 }
 
 size_t readMessage(char* buffer, size_t size, size_t count, void* message)
@@ -62,10 +118,28 @@ CURLcode performResponsively(CURL* transfer)
 
 } // namespace
 
-SmtpSecurity securityOfPort(const QString& port)
+std::optional<SmtpSecurity> securityOfPort(const QString& port)
 {
-    const int number = port.toInt();
-    return number == 587 || number == 25 ? SmtpSecurity::StartTls : SmtpSecurity::ImplicitTls;
+    if (isBlank(port))
+        return SmtpSecurity::ImplicitTls;
+    const int number = port.trimmed().toInt();
+    if (number == 587 || number == 25)
+        return SmtpSecurity::StartTls;
+    if (number == implicitTlsPort)
+        return SmtpSecurity::ImplicitTls;
+    return std::nullopt;
+}
+
+SmtpSecurity securityOf(const SmtpAccount& account)
+{
+    if (const std::optional<SmtpSecurity> security = securityOfPort(account.port))
+        return *security;
+    // The program's windows run on one thread, and so does every mailing.
+    static QHash<QString, SmtpSecurity> answers;
+    const QString server = serverAddress(account).authority();
+    if (!answers.contains(server))
+        answers.insert(server, securityByGreeting(account));
+    return answers.value(server);
 }
 
 void sendThroughServer(const SmtpAccount& account, SmtpSecurity security, const Mail& mail)
@@ -79,10 +153,8 @@ void sendThroughServer(const SmtpAccount& account, SmtpSecurity security, const 
         curl_slist_append(nullptr, qUtf8Printable(checkedAddress(mail.to))), curl_slist_free_all);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
     const auto check = [&](CURLcode result) {
-        if (result != CURLE_OK) {
-            throw Error(QString("Cannot send mail through %1: %2")
-                            .arg(account.host.trimmed(), reason[0] ? reason.data() : curl_easy_strerror(result)));
-        }
+        if (result != CURLE_OK)
+            cannotSend(account, reason[0] ? reason.data() : curl_easy_strerror(result));
     };
     const auto set = [&](CURLoption option, auto value) { check(curl_easy_setopt(transfer.get(), option, value)); };
 

@@ -10,7 +10,7 @@ class SystemMailer : public Mailer {
 public:
     void sendBySmtp(const SmtpAccount& account, const Mail& mail) override
     {
-        sendThroughServer(account, securityOfPort(account.port), mail);
+        sendThroughServer(account, securityOf(account), mail);
     }
 
     void handToMailClient(const Mail& mail) override { composeInMailClient(mail); }

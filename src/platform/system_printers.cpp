@@ -89,9 +89,9 @@ void SystemPrinters::rememberChoice(const QPrinter& printer)
     layout_ = printer.pageLayout();
 }
 
-std::unique_ptr<PageSink> BuiltInPdfPrinter::startFile(const QString& path)
+std::unique_ptr<PageSink> BuiltInPdfPrinter::startFile(const QString& path, const QString& title)
 {
-    return std::make_unique<PdfFile>(path);
+    return std::make_unique<PdfFile>(path, title);
 }
 
 } // namespace yp

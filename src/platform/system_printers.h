@@ -29,7 +29,7 @@ private:
 class BuiltInPdfPrinter : public PdfPrinter {
 public:
     bool isInstalled() const override { return true; }
-    std::unique_ptr<PageSink> startFile(const QString& path) override;
+    std::unique_ptr<PageSink> startFile(const QString& path, const QString& title) override;
 };
 
 } // namespace yp

@@ -34,6 +34,7 @@ TEST(Smtp, DeliversAccentsAndAttachmentsIntact)
     EXPECT_EQ(received.headers["subject"], mail.subject);
     EXPECT_EQ(received.body, mail.body);
     EXPECT_EQ(received.attachments.keys(), (QStringList{"Müller, \"Zoë\".pdf", "Smith, John.pdf"}));
+    EXPECT_EQ(received.typeNames, (QStringList{"Müller, \"Zoë\".pdf", "Smith, John.pdf"}));
     EXPECT_TRUE(received.attachments.first() == page);
 }
 
@@ -85,9 +86,23 @@ TEST(Smtp, KeepsThePasswordFromAServerThatHasNotProvedItsName)
 TEST(Smtp, UpgradesToTlsOnTheSubmissionPort)
 {
     const SmtpServer server({.tls = "starttls"});
-    sendThroughServer(server.account(), securityOfPort(" 587"), greeting);
+    sendThroughServer(server.account(), securityOfPort(" 587").value(), greeting);
     EXPECT_EQ(server.mails().size(), 1U);
     EXPECT_EQ(server.passwordsSeen(), 1);
+}
+
+TEST(Smtp, OnAnyOtherPortUpgradesToTlsWhereTheServerGreetsInPlainText)
+{
+    // The test servers listen on ports of the system's choosing, none of them 25, 465 or 587.
+    const SmtpServer upgrading({.tls = "starttls"});
+    EXPECT_EQ(failureOf(upgrading.account()), "");
+    EXPECT_EQ(upgrading.mails().size(), 1U);
+    EXPECT_EQ(upgrading.passwordsSeen(), 1);
+
+    const SmtpServer plain({.tls = "none"});
+    EXPECT_THAT(failureOf(plain.account()), HasText("Cannot send mail"));
+    EXPECT_EQ(plain.mails().size(), 0U);
+    EXPECT_EQ(plain.passwordsSeen(), 0);
 }
 
 TEST(Smtp, KeepsTheWindowsAliveWhileTheServerIsSlow)

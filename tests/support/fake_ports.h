@@ -70,7 +70,10 @@ struct FakePdfPrinter : PdfPrinter {
     bool installed = true;
 
     bool isInstalled() const override { return installed; }
-    std::unique_ptr<PageSink> startFile(const QString& path) override { return std::make_unique<PdfFile>(path); }
+    std::unique_ptr<PageSink> startFile(const QString& path, const QString& title) override
+    {
+        return std::make_unique<PdfFile>(path, title);
+    }
 };
 
 struct FakeChartServer : ChartServer {

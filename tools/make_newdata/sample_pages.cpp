@@ -36,7 +36,7 @@ private:
     std::unique_ptr<PageSink> startJob(const QString&, int) override { refuse(); }
     void pageSetup() override { refuse(); }
     bool isInstalled() const override { return false; }
-    std::unique_ptr<PageSink> startFile(const QString&) override { refuse(); }
+    std::unique_ptr<PageSink> startFile(const QString&, const QString&) override { refuse(); }
     void sendBySmtp(const SmtpAccount&, const Mail&) override { refuse(); }
     void handToMailClient(const Mail&) override { refuse(); }
     QString protect(const QString&) override { refuse(); }

@@ -57,7 +57,9 @@ private:
 
 class PdfOutlet : public Outlet {
 public:
-    PdfOutlet(const Ports& ports, const PdfRun& run) : ports_(ports), run_(run) {}
+    PdfOutlet(const Ports& ports, const PdfRun& run, Occasion occasion) : ports_(ports), run_(run), occasion_(occasion)
+    {
+    }
 
     bool open(const QString&, int) override
     {
@@ -69,7 +71,8 @@ public:
     {
         const QString path = QDir(run_.lcpath).filePath(names_.next(recipient.name));
         try {
-            const std::unique_ptr<PageSink> file = ports_.pdfPrinter.startFile(path);
+            const std::unique_ptr<PageSink> file =
+                ports_.pdfPrinter.startFile(path, keepsakeTitle(occasion_, recipient.name));
             file->add(page);
             file->finish();
         } catch (const Error& error) {
@@ -84,6 +87,7 @@ public:
 private:
     const Ports& ports_;
     const PdfRun& run_;
+    const Occasion occasion_;
     PdfNames names_;
 };
 
@@ -162,7 +166,7 @@ std::vector<PageRecipient> printreport(const Session& session, const OpenPrintSt
 
 std::vector<PageRecipient> printreport(const Session& session, const OpenPrintStatus& openStatus, const PdfRun& run)
 {
-    PdfOutlet outlet(session.ports, run);
+    PdfOutlet outlet(session.ports, run, session.state.occasion.occ_radio);
     return runInto(outlet, session, openStatus);
 }
 

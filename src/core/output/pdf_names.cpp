@@ -20,6 +20,13 @@ QString baseName(const QString& recipientName)
 
 } // namespace
 
+QString keepsakeTitle(Occasion occasion, const QString& recipientName)
+{
+    const QString name = recipientName.simplified();
+    const QString keepsake = byOccasion<QString>(occasion, "Birthday", "Anniversary", "On This Day") + " keepsake";
+    return name.isEmpty() ? keepsake : keepsake + " for " + name;
+}
+
 QString PdfNames::next(const QString& recipientName)
 {
     const QString base = baseName(recipientName);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/occasion.h"
+
 #include <QHash>
 #include <QString>
 
 namespace yp {
+
+/// What a recipient's file is titled, such as "Birthday keepsake for Ann Lee".
+QString keepsakeTitle(Occasion occasion, const QString& recipientName);
 
 /// Names the PDF files of one run after their recipients.
 class PdfNames {

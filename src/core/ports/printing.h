@@ -25,7 +25,8 @@ public:
     virtual ~PdfPrinter() = default;
 
     virtual bool isInstalled() const = 0;
-    virtual std::unique_ptr<PageSink> startFile(const QString& path) = 0;
+    /// The title is that of the document, as readers show it.
+    virtual std::unique_ptr<PageSink> startFile(const QString& path, const QString& title) = 0;
 };
 
 class ChartServer {

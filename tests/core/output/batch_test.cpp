@@ -4,6 +4,8 @@
 #include "support/scripted_status.h"
 #include "support/session_test.h"
 
+#include <QProcess>
+
 namespace yp::test {
 namespace {
 
@@ -129,6 +131,23 @@ TEST_F(Batch, GivesEveryNameAFileOfItsOwnInsideTheFolder)
                 UnorderedElementsAre("Jo Smith.pdf", "Jo Smith (2).pdf", "jo smith (3).pdf", "Jo Smith (4).pdf",
                                      "__.._up.pdf", "_.pdf", "a_b_c.pdf", "Greeting.pdf", "manual_rev5 (2).pdf",
                                      QString("é").repeated(100) + ".pdf", "x" + QString("😀").repeated(49) + ".pdf"));
+}
+
+TEST_F(Batch, TitlesEachFileForItsOccasionAndRecipient)
+{
+    for (const auto& [occasion, title] : {std::pair{Occasion::Birthday, "Birthday keepsake for Ann One"},
+                                          {Occasion::Anniversary, "Anniversary keepsake for Ann One"},
+                                          {Occasion::OwnDate, "On This Day keepsake for Ann One"}}) {
+        state.occasion.occ_radio = occasion;
+        store.database.execute("DELETE FROM cust");
+        addRecipient("Ann One", {1960, 1, 2}, [](Recipient& row) { row.anniv_date = row.othr_date = {1985, 6, 1}; });
+        buildPrintList(session);
+        ASSERT_THAT(printreport(session, cancellingAt(), {output}), SizeIs(1));
+        QProcess pdfinfo;
+        pdfinfo.start("pdfinfo", {output + "/Ann One.pdf"});
+        ASSERT_TRUE(pdfinfo.waitForFinished());
+        EXPECT_THAT(QString(pdfinfo.readAllStandardOutput()).simplified(), HasText(QString("Title: ") + title));
+    }
 }
 
 TEST_F(Batch, StopsAtAFileThatCannotBeWrittenAndNamesIt)

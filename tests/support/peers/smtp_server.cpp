@@ -34,7 +34,8 @@ std::vector<ReceivedMail> SmtpServer::mails() const
         const QVariantMap entry = QJsonDocument::fromJson(line).object().toVariantMap();
         ReceivedMail& mail = mails.emplace_back(ReceivedMail{.sender = entry["sender"].toString(),
                                                              .recipients = entry["recipients"].toStringList(),
-                                                             .body = entry["body"].toString()});
+                                                             .body = entry["body"].toString(),
+                                                             .typeNames = entry["typeNames"].toStringList()});
         for (const auto [name, value] : entry["headers"].toMap().asKeyValueRange())
             mail.headers[name] = value.toString();
         for (const auto [name, contents] : entry["attachments"].toMap().asKeyValueRange())

@@ -18,6 +18,7 @@ struct ReceivedMail {
     QMap<QString, QString> headers; ///< decoded, by lower-case name
     QString body;
     QMap<QString, QByteArray> attachments; ///< by file name
+    QStringList typeNames;                 ///< the names that the attachments' types give, in their order
 };
 
 struct SmtpServerSettings {

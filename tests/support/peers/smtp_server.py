@@ -3,6 +3,7 @@
 import asyncio
 import base64
 import email
+import email.header
 import email.policy
 import json
 import ssl
@@ -34,6 +35,10 @@ class Handler:
             return "421 Gone"
         await asyncio.sleep(settings["delayMs"] / 1000)
         message = email.message_from_bytes(envelope.content, policy=email.policy.default)
+        # As a reader does that knows no RFC 2231 and looks for the name in the type alone.
+        plain = email.message_from_bytes(envelope.content, policy=email.policy.compat32)
+        type_names = [str(email.header.make_header(email.header.decode_header(part.get_param("name") or "")))
+                      for part in plain.walk() if part.get_content_disposition() == "attachment"]
         log("mails", {
             "sender": envelope.mail_from,
             "recipients": envelope.rcpt_tos,
@@ -41,6 +46,7 @@ class Handler:
             "body": message.get_body().get_content().replace("\r\n", "\n"),
             "attachments": {part.get_filename(): base64.b64encode(part.get_payload(decode=True)).decode()
                             for part in message.iter_attachments()},
+            "typeNames": type_names,
         })
         return "250 OK"
 
