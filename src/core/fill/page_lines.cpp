@@ -24,6 +24,20 @@ void processDate(PageState& page, const Settings& settings)
     }
 }
 
+namespace {
+
+/// The date as the title prints it: as much of it as the date line would show.
+QString titleDate(QDate date, int pdob)
+{
+    if (pdob == 3)
+        return {};
+    if (pdob == 2)
+        return date.isValid() ? monthKey(date) + '/' + yearKey(date) : QString();
+    return formatDate(date);
+}
+
+} // namespace
+
 void get_what_brthday(PageState& page, const OccasionState& occasion, const Settings& settings)
 {
     if (occasion.occ_radio == Occasion::OwnDate)
@@ -35,7 +49,8 @@ void get_what_brthday(PageState& page, const OccasionState& occasion, const Sett
                                                 : settings.cmilestone;
     if (pattern.contains("{d}"))
         page.lttr_date.clear();
-    page.what_brthday = pattern.trimmed().replace("{n}", milestone).replace("{d}", formatDate(page.the_date));
+    page.what_brthday =
+        pattern.trimmed().replace("{n}", milestone).replace("{d}", titleDate(page.the_date, settings.pdob));
 }
 
 } // namespace yp

@@ -1,9 +1,31 @@
+#include "core/catalogue/template_files.h"
 #include "core/output/page_maker.h"
+#include "report/template_file.h"
 #include "support/session_test.h"
 
 namespace yp::test {
 
 using PageLines = SessionTest;
+
+/// What a page prints of its title, its date line and its edition lines, the objects that show the date or the year.
+QString titleAndEditionLines(const Template& design, const Page& page)
+{
+    std::set<int> ids;
+    for (const Band& band : design.bands) {
+        for (const ReportObject& object : band.objects) {
+            for (const char* value : {"{what_brthday", "{lttr_date", "{the_date", "{year"}) {
+                if (object.text.contains(value))
+                    ids.insert(object.id);
+            }
+        }
+    }
+    QStringList lines;
+    for (const SetText& set : page.texts()) {
+        if (ids.contains(set.objectId))
+            lines << set.text;
+    }
+    return lines.join('\n').simplified().toLower(); // some set the date in capitals
+}
 
 TEST_F(PageLines, FollowTheSettingsAndTheMilestone)
 {
@@ -31,6 +53,44 @@ TEST_F(PageLines, FollowTheSettingsAndTheMilestone)
         preparePage(session, {.name = "Ann", .date = {1950, 7, 4}, .description = "Opening Day"});
         EXPECT_EQ(state.page.what_brthday, each.title);
         EXPECT_EQ(state.page.lttr_date, each.dateLine);
+    }
+}
+
+TEST_F(PageLines, EveryShippedTemplatePrintsAsMuchOfTheDateAsTheSettingSays)
+{
+    struct Case {
+        const char* cdob;
+        int pdob;
+        QStringList printed;
+        QStringList notPrinted;
+    };
+    const QStringList dayOfMonth{"07/04", "July 4", "4, 1950"};
+    const Case cases[] = {
+        {"Turning back the clock to {d}", 1, {"Turning back the clock to 07/04/1950"}, {}},
+        {"Turning back the clock to {d}", 2, {"Turning back the clock to 07/1950"}, dayOfMonth},
+        {"Turning back the clock to {d}", 3, {"Turning back the clock to"}, {"1950", "07/", "July"}},
+        {"Many happy returns", 1, {"Many happy returns", "Tuesday, July 4, 1950"}, {}},
+        {"Many happy returns", 2, {"Many happy returns", "July,1950"}, dayOfMonth},
+        {"Many happy returns", 3, {"Many happy returns"}, {"1950", "07/", "July"}},
+    };
+    const std::vector<TemplateEntry> entries = store.scrntabl.all();
+    ASSERT_FALSE(entries.empty());
+    for (const TemplateEntry& entry : entries) {
+        useTemplate(entry.scrnname);
+        PageMaker maker(session, entry);
+        const Template design = loadTemplate(templateFile(session, entry));
+        for (const Case& each : cases) {
+            SCOPED_TRACE((entry.scrnname + ", pdob " + QString::number(each.pdob) + ", " + each.cdob).toStdString());
+            store.sysinfo.change([&](Settings& settings) {
+                settings.cdob = each.cdob;
+                settings.pdob = each.pdob;
+            });
+            const QString lines = titleAndEditionLines(design, maker.pageFor({.name = "Ann", .date = {1950, 7, 4}}));
+            for (const QString& text : each.printed)
+                EXPECT_THAT(lines, HasText(text.toLower()));
+            for (const QString& text : each.notPrinted)
+                EXPECT_THAT(lines, testing::Not(HasText(text.toLower())));
+        }
     }
 }
 

@@ -77,6 +77,29 @@ TEST_F(RecipientRequests, ABirthDateWithoutItsYearGoesBackAndLeavesNoTrace)
     EXPECT_THAT(previewedPage().text(), HasText("03/10/1965"));
 }
 
+TEST_F(RecipientRequests, TheTitleShowsAsMuchOfTheDateAsThePrintOptionsSay)
+{
+    typeRecipient("Ada Byron", "12101965");
+    const std::pair<int, const char*> settings[] = {{1, "12/10/1965"}, {2, "12/1965"}, {3, ""}};
+    for (const auto& [pdob, date] : settings) {
+        expectWindow("birthdaydetails", [&] {
+            choose("optBirthdates", pdob);
+            click("cmdupdate");
+        });
+        menu({"Edit", "Template properties"});
+        expectWindow("preview", [&] {
+            screenshot(QString("preview_pdob%1").arg(pdob));
+            click("cmdPrint");
+            click("cmdClose");
+        });
+        click("cmdS1001prvw");
+        const QString printed = printers.jobs.back().front().text().simplified();
+        EXPECT_THAT(printed, HasText(QString("Turning back the clock to %1").arg(date).trimmed()));
+        EXPECT_EQ(printed.contains("12/10/1965"), pdob == 1);
+        EXPECT_EQ(printed.contains("12/1965"), pdob == 2);
+    }
+}
+
 TEST_F(RecipientRequests, AFutureDateIsMovedBackInItsBox)
 {
     typeRecipient("Ada Byron", "12102025");
