@@ -100,6 +100,23 @@ TEST_F(RecipientRequests, TheTitleShowsAsMuchOfTheDateAsThePrintOptionsSay)
     }
 }
 
+TEST_F(RecipientRequests, AnEmptyBirthdayPatternPrintsAnEmptyTitleAndTheDateLine)
+{
+    typeRecipient("Ada Byron", "12101965");
+    click("cmdTitle");
+    click("cmdDefault");
+    control("cntTitle").findChild<QAbstractButton*>("Command1")->click();
+    for (const char* key : {"B-1", "G-1"}) {
+        SCOPED_TRACE(key);
+        useTemplate(key);
+        catchUp();
+        const QString printed = previewedPage().text().toLower();
+        EXPECT_THAT(printed, HasText("friday, december 10, 1965"));
+        EXPECT_THAT(printed, testing::Not(HasText("a day to remember")));
+        EXPECT_THAT(printed, testing::Not(HasText("turning back the clock")));
+    }
+}
+
 TEST_F(RecipientRequests, AFutureDateIsMovedBackInItsBox)
 {
     typeRecipient("Ada Byron", "12102025");
