@@ -34,8 +34,12 @@ struct TypedRecipient {
     QString m_usr_def_de; ///< description of the own date
     QDate m_othr_date;    ///< the own date
 
-    /// There is a typed-in recipient as long as one of the dates is.
-    bool isHeld() const { return m_brth_date.isValid() || m_anniv_date.isValid() || m_othr_date.isValid(); }
+    /// There is a typed-in recipient while a name and one of the dates are typed: a page needs both.
+    bool isHeld() const
+    {
+        return !save_person.trimmed().isEmpty() &&
+               (m_brth_date.isValid() || m_anniv_date.isValid() || m_othr_date.isValid());
+    }
 
     /// As typed, with no milestone applied.
     QDate dateFor(Occasion occasion) const { return byOccasion(occasion, m_brth_date, m_anniv_date, m_othr_date); }

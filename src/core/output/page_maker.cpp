@@ -27,7 +27,7 @@ PageRecipient typedInRecipient(const State& state)
     const int move = byOccasion(state.occasion.occ_radio, typed.glnoyearbdate ? -years : years, years, 0);
     return {.name = typed.save_person.trimmed(),
             .email = typed.email.trimmed(),
-            .date = moveByYears(typed.dateFor(state.occasion.occ_radio), move),
+            .date = typed.isHeld() ? moveByYears(typed.dateFor(state.occasion.occ_radio), move) : QDate(),
             .description = typed.m_usr_def_de};
 }
 

@@ -7,7 +7,7 @@
 namespace yp {
 
 /// The typed-in recipient, with the date of the chosen occasion moved by the milestone: back for a birth date typed
-/// without a year, otherwise forward. The date is empty when none was typed for this occasion.
+/// without a year, otherwise forward. The date is empty when none was typed for this occasion, or no name.
 PageRecipient typedInRecipient(const State& state);
 
 /// Makes the recipient the one that the page is for, without filling anything.

@@ -20,7 +20,7 @@ std::optional<Refusal> chk_data(const Session& session)
         return Refusal::MilestoneNotReached;
     }
 
-    if (typed.dateFor(occasion.occ_radio).isValid())
+    if (typed.isHeld() && typed.dateFor(occasion.occ_radio).isValid())
         return {};
     if (!isBlank(typed.save_person))
         return Refusal::NameWithoutDate;

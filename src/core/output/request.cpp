@@ -78,10 +78,9 @@ bool checkTemplateChosen(const Session& session)
 
 bool checkSomeoneToPrint(const Session& session)
 {
-    const PageRecipient typed = typedInRecipient(session.state);
-    if (typed.date.isValid())
+    if (typedInRecipient(session.state).date.isValid())
         return true;
-    if (!typed.name.isEmpty())
+    if (!isBlank(session.state.typed.save_person))
         session.prompts().notice("You must have a date entered.");
     else if (session.store.cust.count(RecipientSet::Marked) == 0)
         session.prompts().inform(noselectionmsg);

@@ -35,12 +35,12 @@ TEST_F(PrintList, RefusesForTheFirstReasonThatApplies)
 TEST_F(PrintList, ResetsAMilestoneThatTheTypedRecipientHasNotReached)
 {
     state.occasion = {Occasion::Birthday, "40th Birthday", 40};
-    state.typed = {.m_brth_date = {1985, 6, 15}};
+    state.typed = {.save_person = "Tom", .m_brth_date = {1985, 6, 15}};
     EXPECT_EQ(chk_data(session), std::nullopt) << "today passes";
-    state.typed = {.m_brth_date = {2025, 8, 1}, .glnoyearbdate = true};
+    state.typed = {.save_person = "Tom", .m_brth_date = {2025, 8, 1}, .glnoyearbdate = true};
     EXPECT_EQ(chk_data(session), std::nullopt);
 
-    state.typed = {.m_brth_date = {1985, 6, 16}};
+    state.typed = {.save_person = "Tom", .m_brth_date = {1985, 6, 16}};
     EXPECT_EQ(chk_data(session), Refusal::MilestoneNotReached);
     EXPECT_EQ(state.occasion.m_milestne, "Day of Birth");
     EXPECT_EQ(state.occasion.m_milebrth, 0);

@@ -127,7 +127,7 @@ TEST_F(PrintOptions, LabelsStartWhereTheUserSays)
 
 TEST_F(PrintOptions, ListsNeedMarkedNamesAndFilesNeedThePdfPrinter)
 {
-    state.typed = {.m_brth_date = {1950, 7, 4}};
+    state.typed = {.save_person = "Tom", .m_brth_date = {1950, 7, 4}};
     pdfPrinter.installed = false;
     open([&] {
         prompts.expectMessage("There are no records selected");

@@ -77,6 +77,25 @@ TEST_F(RecipientRequests, ABirthDateWithoutItsYearGoesBackAndLeavesNoTrace)
     EXPECT_THAT(previewedPage().text(), HasText("03/10/1965"));
 }
 
+TEST_F(RecipientRequests, ATypedInRecipientNeedsANameAsWellAsADate)
+{
+    addRecipient("Grace Abbott", {1962, 3, 9});
+    typeRecipient("", "12101965");
+    const Page printed = printedPage();
+    ASSERT_EQ(printers.jobs.back().size(), 1U);
+    EXPECT_THAT(printed.text(), HasText("Grace Abbott"));
+
+    store.cust.forEach(RecipientSet::Marked, RecipientOrder::Stored, [&](Recipient row) {
+        row.picked = false;
+        store.cust.update(row);
+    });
+    for (const char* button : {"cmdS1001print", "cmdS1001prvw", "cmdGo", "Command3"}) {
+        SCOPED_TRACE(button);
+        prompts.expectMessage("You must choose a name from the list");
+        click(button);
+    }
+}
+
 TEST_F(RecipientRequests, TheTitleShowsAsMuchOfTheDateAsThePrintOptionsSay)
 {
     typeRecipient("Ada Byron", "12101965");
