@@ -39,11 +39,19 @@ bool isCelebrationDate(const Session& session)
     return byOccasion(occasion, !typed.glnoyearbdate, true, false) && date.isValid() && date >= session.today();
 }
 
+void resetMilestone(OccasionState& occasion)
+{
+    occasion.m_milebrth = 0;
+    occasion.m_milestne = occasion.occ_radio == Occasion::Birthday ? dayOfBirth : occasionDate;
+}
+
 void moveTypedDateBack(State& state, int years)
 {
     QDate& date = state.occasion.occ_radio == Occasion::Birthday ? state.typed.m_brth_date : state.typed.m_anniv_date;
     date = moveByYears(date, -years);
     state.page.the_date = date;
+    if (years > 0)
+        resetMilestone(state.occasion);
 }
 
 } // namespace yp

@@ -18,7 +18,11 @@ void chooseMilestone(const Session& session, Occasion occasion, const Milestone&
 /// Whether the typed date is that of a celebration, today or later, rather than of the birth or wedding.
 bool isCelebrationDate(const Session& session);
 
-/// Moves the typed date of the birthday or anniversary back.
+/// Back to the occasion's own date, for this run only.
+void resetMilestone(OccasionState& occasion);
+
+/// Moves the typed date of the birthday or anniversary back. The date is then the birth or wedding date itself, so
+/// the milestone goes back to it.
 void moveTypedDateBack(State& state, int years);
 
 } // namespace yp

@@ -2,6 +2,7 @@
 
 #include "base/dates.h"
 #include "base/text.h"
+#include "core/output/milestone.h"
 #include "core/recipients/list_order.h"
 
 namespace yp {
@@ -15,8 +16,7 @@ std::optional<Refusal> chk_data(const Session& session)
 
     const QDate tested = occasion.occ_radio == Occasion::Anniversary ? typed.m_anniv_date : typed.m_brth_date;
     if (tested.isValid() && !typed.glnoyearbdate && moveByYears(tested, occasion.m_milebrth) > session.today()) {
-        occasion.m_milebrth = 0;
-        occasion.m_milestne = occasion.occ_radio == Occasion::Birthday ? dayOfBirth : occasionDate;
+        resetMilestone(occasion);
         return Refusal::MilestoneNotReached;
     }
 

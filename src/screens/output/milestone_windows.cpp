@@ -131,6 +131,7 @@ void askAge(Desktop& desktop, const AgeQuestion& texts)
 {
     Form form(desktop, texts.name, texts.caption, Form::CloseBox::Yes);
     const TypedRecipient asTyped = form.state().typed;
+    const OccasionState asOpened = form.state().occasion;
     auto* box = new RangeField("txtMage", texts.digits, 0, texts.most);
     box->setWidthInDigits(4);
     box->keepFocusWhenFull(); // or the Enter that follows "116" would close the refusal unread
@@ -143,6 +144,7 @@ void askAge(Desktop& desktop, const AgeQuestion& texts)
             return false;
         }
         form.state().typed = asTyped;
+        form.state().occasion = asOpened;
         moveTypedDateBack(form.state(), box->number());
         return true;
     });

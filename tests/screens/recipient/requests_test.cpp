@@ -96,6 +96,24 @@ TEST_F(RecipientRequests, ATypedInRecipientNeedsANameAsWellAsADate)
     }
 }
 
+TEST_F(RecipientRequests, TheAgeOfACelebrationDateResetsTheMilestone)
+{
+    click("cmdMile_but");
+    click("cmdMile40");
+    click("cmdOk");
+    ASSERT_EQ(state.occasion.m_milebrth, 40);
+
+    typeRecipient("Ada Byron", "06152025");
+    expectWindow("birthdayage", [this] {
+        type("txtMage", "40");
+        click("cmdOk");
+    });
+    const QString printed = printedPage().text();
+    EXPECT_THAT(printed, HasText("06/15/1985"));
+    EXPECT_THAT(printed, testing::Not(HasText("40th")));
+    EXPECT_EQ(state.occasion.m_milestne, "Day of Birth");
+}
+
 TEST_F(RecipientRequests, TheTitleShowsAsMuchOfTheDateAsThePrintOptionsSay)
 {
     typeRecipient("Ada Byron", "12101965");
