@@ -23,12 +23,12 @@ constexpr auto fullestCertificate = "B-1";
 struct SpoolingPrinters : Printers {
     QString path;
 
-    std::unique_ptr<PageSink> startJob(const QString& title, int) override
+    std::unique_ptr<PageSink> startJob(const QString& title, int, QSizeF) override
     {
         return std::make_unique<PdfFile>(path, title);
     }
 
-    void pageSetup() override {}
+    void pageSetup(QSizeF) override {}
 };
 
 struct Unwatched : PrintStatus {

@@ -37,6 +37,14 @@ private:
     int pageNumber_ = 0;
 };
 
+/// The paper of the pages, as a printer takes it: a size that stands upright, and a way to turn it.
+QPageLayout layoutFor(QSizeF pages)
+{
+    const bool landscape = pages.width() > pages.height();
+    return {QPageSize(landscape ? pages.transposed() : pages, QPageSize::Point),
+            landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()};
+}
+
 QWidget* frontWindow()
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -45,10 +53,10 @@ QWidget* frontWindow()
 
 } // namespace
 
-std::unique_ptr<PageSink> SystemPrinters::startJob(const QString& title, int pageCount)
+std::unique_ptr<PageSink> SystemPrinters::startJob(const QString& title, int pageCount, QSizeF paper)
 {
     QPrinter printer;
-    restoreChoice(printer);
+    restoreChoice(printer, paper);
     printer.setDocName(title);
 
     QPrintDialog dialog(&printer, frontWindow());
@@ -56,7 +64,7 @@ std::unique_ptr<PageSink> SystemPrinters::startJob(const QString& title, int pag
     dialog.setFromTo(1, qMax(1, pageCount));
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    rememberChoice(printer);
+    rememberChoice(printer, paper);
 
     std::unique_ptr<PageSink> sink;
     if (printer.outputFileName().isEmpty())
@@ -67,26 +75,26 @@ std::unique_ptr<PageSink> SystemPrinters::startJob(const QString& title, int pag
     return std::make_unique<PagesInRange>(std::move(sink), ranged ? printer.pageRanges() : QPageRanges());
 }
 
-void SystemPrinters::pageSetup()
+void SystemPrinters::pageSetup(QSizeF paper)
 {
     QPrinter printer;
-    restoreChoice(printer);
+    restoreChoice(printer, paper);
     if (QPageSetupDialog(&printer, frontWindow()).exec() == QDialog::Accepted)
-        rememberChoice(printer);
+        rememberChoice(printer, paper);
 }
 
-void SystemPrinters::restoreChoice(QPrinter& printer) const
+void SystemPrinters::restoreChoice(QPrinter& printer, QSizeF paper) const
 {
     if (!printerName_.isEmpty())
         printer.setPrinterName(printerName_);
-    if (layout_)
-        printer.setPageLayout(*layout_);
+    // The printer's own paper would cut or shift a page that was laid out for another.
+    printer.setPageLayout(paper_ && paper_->pages == paper ? paper_->layout : layoutFor(paper));
 }
 
-void SystemPrinters::rememberChoice(const QPrinter& printer)
+void SystemPrinters::rememberChoice(const QPrinter& printer, QSizeF paper)
 {
     printerName_ = printer.printerName();
-    layout_ = printer.pageLayout();
+    paper_ = PaperChoice{paper, printer.pageLayout()};
 }
 
 std::unique_ptr<PageSink> BuiltInPdfPrinter::startFile(const QString& path, const QString& title)

@@ -13,16 +13,21 @@ namespace yp {
 /// The printers that CUPS knows, behind Qt's printer and page setup dialogs.
 class SystemPrinters : public Printers {
 public:
-    std::unique_ptr<PageSink> startJob(const QString& title, int pageCount) override;
-    void pageSetup() override;
+    std::unique_ptr<PageSink> startJob(const QString& title, int pageCount, QSizeF paper) override;
+    void pageSetup(QSizeF paper) override;
 
 private:
-    void restoreChoice(QPrinter& printer) const;
-    void rememberChoice(const QPrinter& printer);
+    void restoreChoice(QPrinter& printer, QSizeF paper) const;
+    void rememberChoice(const QPrinter& printer, QSizeF paper);
 
-    // Printer and paper carry over to the next job; copies, range and file name do not.
+    // The printer carries over to the next job, and the paper chosen to the next for pages of the same size; copies,
+    // range and file name do not.
     QString printerName_;
-    std::optional<QPageLayout> layout_;
+    struct PaperChoice {
+        QSizeF pages;
+        QPageLayout layout;
+    };
+    std::optional<PaperChoice> paper_;
 };
 
 /// The report writer makes PDF files itself, so this printer is always there.

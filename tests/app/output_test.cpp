@@ -10,6 +10,7 @@
 #include "support/window_test.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +161,41 @@ TEST_F(RealOutput, ThoseOutsideThePrintedRangeStayMarked)
     store.cust.forEach(RecipientSet::Marked, RecipientOrder::Stored,
                        [&](const Recipient& row) { marked << row.rcpt_name; });
     EXPECT_THAT(marked, ElementsAre("Ann Abbott", "Cy Cole"));
+}
+
+TEST_F(RealOutput, JobsAndPageSetupAreOnThePaperOfTheTemplate)
+{
+    const CupsServer cups;
+    mark({"Ann Abbott"});
+    QString paperOffered;
+    {
+        const PrinterDialogUser user([&](QDialog& dialog) {
+            paperOffered = dialog.findChild<QComboBox*>("pageSizeCombo")->currentText();
+            dialog.accept();
+        });
+        menu({"File", "Page Setup"});
+    }
+    EXPECT_THAT(paperOffered, HasText("Letter"));
+
+    print();
+    const PrinterDialogUser user;
+    expectWindow("frmPrintOptions", [&] {
+        click("cmdLabels");
+        expectWindow("preview", [&] {
+            click("cmdPrint");
+            click("cmdClose");
+        });
+        click("cmdOk");
+        click("cmdClose");
+    });
+    frmPrintOptions(desktop());
+
+    const std::vector<SpooledJob> jobs = cups.jobs();
+    ASSERT_THAT(jobs, SizeIs(2));
+    for (const SpooledJob& job : jobs) {
+        EXPECT_EQ(job.attributes["media"], "Letter");
+        EXPECT_THAT(QString(outputOf("pdfinfo", {"-"}, job.pdf)), HasText("612 x 792"));
+    }
 }
 
 TEST_F(RealOutput, TheMailClientKeepsEachPageAndARefusalCostsOnlyThatMail)

@@ -45,11 +45,13 @@ protected:
     std::unique_ptr<PageSink> jobWithAllNames(std::function<void(QDialog&)> answer = {})
     {
         const PrinterDialogUser user(std::move(answer));
-        auto job = printers.startJob("Zoë's greetings", static_cast<int>(names.size()));
+        auto job = printers.startJob("Zoë's greetings", static_cast<int>(names.size()), letter);
         for (const QString& name : job ? names : QStringList())
             job->add(pageSaying(name));
         return job;
     }
+
+    static constexpr QSizeF letter{612, 792};
 
     CupsServer cups;
     SystemPrinters printers;
@@ -91,7 +93,7 @@ TEST_F(Printing, KnowsWhichPagesTheServerWillLeaveOut)
         control<QComboBox>(dialog, "pageSetCombo").setCurrentText("Even Pages");
         dialog.accept();
     });
-    const auto job = printers.startJob("Greetings", static_cast<int>(names.size()));
+    const auto job = printers.startJob("Greetings", static_cast<int>(names.size()), letter);
     QStringList kept;
     for (const QString& name : names) {
         job->add(pageSaying(name));
@@ -111,13 +113,50 @@ TEST_F(Printing, StartsFromThePaperOfThePageSetup)
             control<QComboBox>(dialog, "pageSizeCombo").setCurrentText("Legal");
             dialog.accept();
         });
-        printers.pageSetup();
+        printers.pageSetup(letter);
     }
     jobWithAllNames()->finish();
 
     const SpooledJob job = cups.jobs().at(0);
     EXPECT_EQ(job.attributes["media"], "Legal");
     EXPECT_THAT(QString(outputOf("pdfinfo", {"-"}, job.pdf)), HasText("612 x 1008"));
+}
+
+TEST_F(Printing, EachJobIsOnThePaperOfItsPagesUnlessTheUserChoseOther)
+{
+    const auto printOn = [&](QSizeF paper) {
+        const PrinterDialogUser user;
+        const auto job = printers.startJob("Greetings", 1, paper);
+        job->add(Page(paper));
+        job->finish();
+    };
+    const QSizeF landscapeLetter = letter.transposed();
+    printOn(landscapeLetter);
+    printOn({595, 842});
+    QString offered;
+    {
+        const PrinterDialogUser user([&](QDialog& dialog) {
+            offered = control<QComboBox>(dialog, "pageSizeCombo").currentText();
+            control<QComboBox>(dialog, "pageSizeCombo").setCurrentText("Legal");
+            dialog.accept();
+        });
+        printers.pageSetup(landscapeLetter);
+    }
+    EXPECT_THAT(offered, HasText("Letter"));
+    printOn(landscapeLetter);
+    printOn(letter);
+
+    const auto jobs = cups.jobs();
+    ASSERT_EQ(jobs.size(), 4U);
+    const auto pageSizeOf = [](const SpooledJob& job) {
+        return QString(outputOf("pdfinfo", {"-"}, job.pdf)).section("Page size:", 1).section('\n', 0, 0).simplified();
+    };
+    EXPECT_EQ(jobs[0].attributes["media"], "Letter");
+    EXPECT_THAT(pageSizeOf(jobs[0]), HasText("792 x 612"));
+    EXPECT_EQ(jobs[1].attributes["media"], "A4");
+    EXPECT_EQ(jobs[2].attributes["media"], "Legal");
+    EXPECT_EQ(jobs[3].attributes["media"], "Letter");
+    EXPECT_THAT(pageSizeOf(jobs[3]), HasText("612 x 792"));
 }
 
 TEST_F(Printing, PrintsNothingWhenCancelledOrAbandoned)

@@ -40,12 +40,12 @@ struct FakePrinters : Printers {
     std::optional<int> cancelledDialog;  ///< which printer dialog the user cancels, from 1
     std::function<void()> afterEachPage; ///< may throw, as a printer may
 
-    std::unique_ptr<PageSink> startJob(const QString&, int) override
+    std::unique_ptr<PageSink> startJob(const QString&, int, QSizeF) override
     {
         return ++dialogs == cancelledDialog ? nullptr : std::make_unique<Job>(*this);
     }
 
-    void pageSetup() override { ++pageSetups; }
+    void pageSetup(QSizeF) override { ++pageSetups; }
 
 private:
     struct Job : PageSink {

@@ -33,8 +33,8 @@ private:
     std::optional<QColor> chooseColor(const QColor&) override { refuse(); }
     void openUrl(const QUrl&) override { refuse(); }
     Result openDocument(const QString&) override { refuse(); }
-    std::unique_ptr<PageSink> startJob(const QString&, int) override { refuse(); }
-    void pageSetup() override { refuse(); }
+    std::unique_ptr<PageSink> startJob(const QString&, int, QSizeF) override { refuse(); }
+    void pageSetup(QSizeF) override { refuse(); }
     bool isInstalled() const override { return false; }
     std::unique_ptr<PageSink> startFile(const QString&, const QString&) override { refuse(); }
     void sendBySmtp(const SmtpAccount&, const Mail&) override { refuse(); }

@@ -23,8 +23,8 @@ class Outlet {
 public:
     virtual ~Outlet() = default;
 
-    /// False calls the run off.
-    virtual bool open(const QString& title, int pageCount) = 0;
+    /// False calls the run off. The paper is that of the template.
+    virtual bool open(const QString& title, int pageCount, QSizeF paper) = 0;
 
     /// A failure, of which the user has been told, stops the run.
     virtual Outcome put(const Page& page, const PageRecipient& recipient) = 0;
@@ -36,9 +36,9 @@ class PrinterOutlet : public Outlet {
 public:
     explicit PrinterOutlet(Printers& printers) : printers_(printers) {}
 
-    bool open(const QString& title, int pageCount) override
+    bool open(const QString& title, int pageCount, QSizeF paper) override
     {
-        job_ = printers_.startJob(title, pageCount);
+        job_ = printers_.startJob(title, pageCount, paper);
         return job_ != nullptr;
     }
 
@@ -61,7 +61,7 @@ public:
     {
     }
 
-    bool open(const QString&, int) override
+    bool open(const QString&, int, QSizeF) override
     {
         names_.reserve(manualfile); // the files of a mailing lie beside the user guide
         return true;
@@ -140,7 +140,7 @@ std::vector<PageRecipient> runInto(Outlet& outlet, const Session& session, const
     const QScopedValueRollback key(session.state.current.m_scrnname, entry->scrnname);
     const ReadMemory contentLookUps(session.store.database);
     PageMaker maker(session, *entry);
-    if (!outlet.open(editionName(session.gversion), listPages + withTypedIn))
+    if (!outlet.open(editionName(session.gversion), listPages + withTypedIn, maker.paper()))
         return {};
 
     std::vector<PageRecipient> made;

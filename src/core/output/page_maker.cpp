@@ -1,6 +1,7 @@
 #include "core/output/page_maker.h"
 
 #include "base/dates.h"
+#include "base/error.h"
 #include "base/text.h"
 #include "core/catalogue/template_files.h"
 #include "core/fill/decade_chart.h"
@@ -74,6 +75,17 @@ PageValues pageValues(const Session& session)
     if (page.tempgraph)
         values.chart = *page.tempgraph;
     return values;
+}
+
+QSizeF paperOf(const Session& session)
+{
+    try {
+        if (const std::optional<TemplateEntry> entry = currentEntry(session))
+            return loadTemplate(templateFile(session, *entry)).page.size;
+    } catch (const Error&) {
+        // Whatever prints it will tell what is wrong with it.
+    }
+    return PageSetup().size;
 }
 
 PageMaker::PageMaker(const Session& session, const TemplateEntry& entry) : session_(session)

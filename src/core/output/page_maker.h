@@ -22,6 +22,9 @@ void preparePage(const Session& session, const PageRecipient& recipient);
 /// What a template can print, as it stands.
 PageValues pageValues(const Session& session);
 
+/// The paper that the current template is laid out on; US Letter when there is none that can be read.
+QSizeF paperOf(const Session& session);
+
 /// Makes pages of one template, which must be the current one.
 class PageMaker {
 public:
@@ -33,6 +36,9 @@ public:
 
     /// Fills nothing, so text typed into a block shows.
     Page pageAsItStands();
+
+    /// In points; wider than high is landscape.
+    QSizeF paper() const { return design_.page.size; }
 
 private:
     const Session& session_;

@@ -52,7 +52,8 @@ void RecipientWalk::prt_info(const std::function<void()>& onPage)
         for (place_ = 0; place_ < count(); ++place_) {
             const Page page = maker.pageFor(at(place_));
             onPage();
-            const auto job = session_.ports.printers.startJob(session_.state.current.the_form.trimmed(), 1);
+            const auto job =
+                session_.ports.printers.startJob(session_.state.current.the_form.trimmed(), 1, page.size());
             if (!job)
                 break;
             job->add(page);

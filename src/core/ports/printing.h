@@ -2,6 +2,7 @@
 
 #include "report/page_sink.h"
 
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -14,10 +15,14 @@ public:
 
     /// Shows the printer dialog and starts one job there; null when the user cancels. The job prints only the
     /// pages of the range chosen in the dialog. Throws Error::Kind::PrinterDriver when the printer cannot be used.
-    virtual std::unique_ptr<PageSink> startJob(const QString& title, int pageCount) = 0;
+    ///
+    /// `paper` is that of the pages, in points, wider than high for landscape. The dialog offers it, unless the user
+    /// chose other paper for pages of that size before.
+    virtual std::unique_ptr<PageSink> startJob(const QString& title, int pageCount, QSizeF paper) = 0;
 
-    /// Shows the page setup dialog; later jobs start from its settings.
-    virtual void pageSetup() = 0;
+    /// Shows the page setup dialog on the paper that jobs for pages of that size would take; they then take what
+    /// the user chose there.
+    virtual void pageSetup(QSizeF paper) = 0;
 };
 
 class PdfPrinter {

@@ -34,7 +34,8 @@ MenuEntry filePad(const Workbench& bench, const Form::Action& close)
                [&bench] { return bench.document.isModified(); }),
          separator(),
          entry(
-             bench, "Pr&int Setup...", [](auto& own) { own.form.session().ports.printers.pageSetup(); },
+             bench, "Pr&int Setup...",
+             [](auto& own) { own.form.session().ports.printers.pageSetup(own.document.design().page.size); },
              "Specify printer and print options"),
          entry(bench, "&Print...", printDesign, "Print text file, contents of the Command window or clipboard"),
          entry(bench, "Print Pre&view", previewDesign, {})},

@@ -1,6 +1,7 @@
 #include "screens/menus/cardinfo_menu.h"
 
 #include "core/fill/content_lookup.h"
+#include "core/output/page_maker.h"
 #include "core/ports/printing.h"
 #include "screens/content_editors/content_editors.h"
 #include "screens/content_screens/content_screen.h"
@@ -50,7 +51,8 @@ MenuEntry filePad(Desktop& desktop)
 {
     return submenu("&File", {{"&Print", onScreen(desktop, &ContentScreen::print)},
                              {"Print Pre&view", onScreen(desktop, &ContentScreen::preview)},
-                             {"Page &Setup", [&desktop] { desktop.session().ports.printers.pageSetup(); }},
+                             {"Page &Setup",
+                              [&desktop] { desktop.session().ports.printers.pageSetup(paperOf(desktop.session())); }},
                              separator(),
                              {"&Message", onScreen(desktop, &ContentScreen::editMessage)}});
 }

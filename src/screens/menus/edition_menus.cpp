@@ -1,5 +1,6 @@
 #include "screens/menus/edition_menus.h"
 
+#include "core/output/page_maker.h"
 #include "core/ports/printing.h"
 #include "core/recipients/backup.h"
 #include "core/shell/maker.h"
@@ -90,7 +91,7 @@ Command certificateStyle(const char* word, const char* key, const char* name)
 
 void pageSetup(Desktop& desktop)
 {
-    desktop.session().ports.printers.pageSetup();
+    desktop.session().ports.printers.pageSetup(paperOf(desktop.session()));
 }
 
 std::vector<Row> menuTable()
