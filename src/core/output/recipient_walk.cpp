@@ -46,6 +46,8 @@ void RecipientWalk::prt_info(const std::function<void()>& onPage)
     PageMaker maker(session_, *entry);
     const auto returnToFirst = [&] {
         moveTo(0);
+        // A title that holds the date has emptied the date line, which the screen shows all the same.
+        processDate(session_.state.page, session_.settings());
         onPage();
     };
     try {

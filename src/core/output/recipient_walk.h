@@ -18,7 +18,8 @@ public:
     void next_name();
 
     /// Prints a page for each, as a job and with a printer dialog of its own; Cancel there ends the run. `onPage` is
-    /// called whenever the page is another recipient's. However the run ends, the page is the first one's again.
+    /// called whenever the page is another recipient's. However the run ends, the page is the first one's again, with
+    /// the date line that the settings print.
     void prt_info(const std::function<void()>& onPage);
 
 private:

@@ -240,6 +240,20 @@ TEST_F(CardScreens, TypedTextReachesThePreviewOnlyAndIsNoChangeOfTheDesign)
     EXPECT_FALSE(store.scrntabl.byKey("USR00001"));
 }
 
+TEST_F(CardScreens, AfterPrintTheFirstRecipientHasTheirDateLineAgain)
+{
+    open("card_info_16", "LEFT06");
+    click("cmdS0805nn");
+    click("cmdS0805prt");
+    ASSERT_EQ(printers.jobs.size(), 3U);
+    EXPECT_EQ(text("txtPerson"), "Margaret Ann Sullivan");
+    EXPECT_EQ(text("txtLttr_dat"), "Sunday, July 20, 1969");
+
+    store.sysinfo.change([](Settings& settings) { settings.pdob = 2; });
+    click("cmdS0805prt");
+    EXPECT_EQ(text("txtLttr_dat"), "July,1969");
+}
+
 TEST_F(CardScreens, APickerStaysInItsCategoryAndHandsBackOnlyAnItemThatShows)
 {
     setContent("gr_cata", "Weddings", "gr_cata", "Weddings");
