@@ -83,7 +83,14 @@ Command certificateStyle(const char* word, const char* key, const char* name)
         const Session& session = desktop.session();
         session.store.sysinfo.change([&](Settings& settings) { settings.formtype = word; });
         session.state.current = {key, name, session.store.scrntabl.byKey(key).value_or(TemplateEntry{}).files_used};
+
+        // The screen shows the new template, but its caption changes only by the rule below: the basic edition's
+        // keeps what it said.
+        Form* screen = desktop.screen();
+        const QString caption = screen ? screen->windowTitle() : QString();
         catchUp(desktop);
+        if (screen)
+            screen->setWindowTitle(caption);
         if (Form* form = desktop.activeForm(); form && form->objectName() == "SCRN1001")
             form->setWindowTitle(QString("Recipient  -  Form: ") + name);
     };

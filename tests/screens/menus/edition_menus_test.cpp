@@ -112,6 +112,17 @@ TEST_F(EditionMenus, TheSettingsMayAskForTheAlternativeBarOrNone)
     EXPECT_EQ(state.current.m_scrnname, "CHRON");
 }
 
+TEST_F(EditionMenus, InTheBasicEditionAStyleChangesTheTemplateButNotTheCaption)
+{
+    store.sysinfo.change([](Settings& settings) { settings.whichmenu = "MAIN IMPORT"; });
+    start(Edition::Basic);
+    const QString caption = desktop().screen()->windowTitle();
+    menu({"File", "Open", "Chronilcle Form"});
+    EXPECT_EQ(state.current.m_scrnname, "CHRON");
+    EXPECT_EQ(store.sysinfo.read().formtype, "CHRONICLE");
+    EXPECT_EQ(desktop().screen()->windowTitle(), caption);
+}
+
 TEST_F(EditionMenus, OnlyAnExactNavigationNameOpensAWindow)
 {
     start();
