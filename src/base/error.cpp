@@ -9,6 +9,25 @@ Error::Error(const QString& message, Kind kind, std::source_location where)
 {
 }
 
+bool Error::isForTheUser() const
+{
+    return kind_ == Kind::Recognised || kind_ == Kind::DiskFull || kind_ == Kind::FileAccess;
+}
+
+QString Error::forTheUser() const
+{
+    // File and database failures are thrown far from what the user did, so the advice is added here.
+    switch (kind_) {
+    case Kind::DiskFull:
+        return message() + "\n\nMake room on the disk, then try again.";
+    case Kind::FileAccess:
+        return message() +
+               "\n\nClose any other program that uses the file, make sure you may write to its folder, then try again.";
+    default:
+        return message();
+    }
+}
+
 QString Error::method() const
 {
     static const QRegularExpression nameBeforeParameters(R"(([\w~]+)\()");

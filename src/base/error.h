@@ -20,6 +20,12 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
     Kind kind() const { return kind_; }
 
+    /// Whether it is the user's to mend (their file, their disk, their machine) rather than a fault of the program.
+    bool isForTheUser() const;
+
+    /// The message, with what the user can do where the kind tells it and the thrower could not.
+    QString forTheUser() const;
+
     /// The bare name of the function that threw.
     QString method() const;
     int line() const { return static_cast<int>(where_.line()); }

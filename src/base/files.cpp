@@ -21,14 +21,13 @@ Error::Kind kindOfFailure(const QFileDevice& file)
     return is(ENOSPC) || is(EDQUOT) || is(EFBIG) ? Error::Kind::DiskFull : Error::Kind::General;
 }
 
-Error fileError(const QString& action, const QFileDevice& file,
-                std::source_location where = std::source_location::current())
+} // namespace
+
+Error fileError(const QString& action, const QFileDevice& file, std::source_location where)
 {
     return Error(QString("Cannot %1 %2: %3").arg(action, QDir::toNativeSeparators(file.fileName()), file.errorString()),
                  kindOfFailure(file), where);
 }
-
-} // namespace
 
 QString withOwnSeparators(const QString& path)
 {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "base/error.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+class QFileDevice;
 
 // Files and folders. Names are found whatever their letter case, and a failure throws an Error that names the file.
 namespace yp {
@@ -25,6 +29,10 @@ QString resolvePath(const QString& path);
 
 /// The names of a folder's files that match a wildcard, sorted. Throws when the folder cannot be listed.
 QStringList listFiles(const QString& folder, const QString& pattern = "*");
+
+/// The failure of an open file, named, of the kind that the file's error tells.
+Error fileError(const QString& action, const QFileDevice& file,
+                std::source_location where = std::source_location::current());
 
 void makeFolder(const QString& path);
 QByteArray readFile(const QString& path);

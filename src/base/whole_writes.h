@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QIODevice>
 
 namespace yp {
 
@@ -10,6 +10,11 @@ template <typename File>
 class WholeWrites : public File {
 public:
     using File::File;
+    using File::open;
+
+    /// Unbuffered: a buffered flush onto a disk that fills up writes a part and loses the reason, so that the user
+    /// would be told of an unknown error instead of a full disk.
+    bool open(QIODevice::OpenMode mode) override { return File::open(mode | QIODevice::Unbuffered); }
 
 protected:
     qint64 writeData(const char* data, qint64 size) override

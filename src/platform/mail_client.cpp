@@ -60,7 +60,8 @@ void composeInMailClient(const Mail& mail)
     }
     if (!launch("xdg-email", arguments << link))
         throw Error(
-            "The mail could not be handed to an e-mail program. Set one up, or choose SMTP in the e-mail settings.");
+            "The mail could not be handed to an e-mail program. Set one up, or choose SMTP in the e-mail settings.",
+            Error::Kind::Recognised);
     copies.setAutoRemove(false);
 }
 

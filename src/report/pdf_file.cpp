@@ -1,6 +1,7 @@
 #include "report/pdf_file.h"
 
 #include "base/error.h"
+#include "base/files.h"
 
 #include <QCoreApplication>
 
@@ -29,7 +30,7 @@ void PdfFile::finish()
 
 void PdfFile::fail() const
 {
-    throw Error(QString("Cannot write %1: %2").arg(file_.fileName(), file_.errorString()), Error::Kind::FileAccess);
+    throw fileError("write", file_);
 }
 
 } // namespace yp

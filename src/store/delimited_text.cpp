@@ -157,8 +157,7 @@ void DelimitedReader::readQuoted(QString& value)
         else
             loneQuote = true;
     }
-    throw Error(QString("%1, line %2: a quote is not closed.").arg(path_, QString::number(firstLine)),
-                Error::Kind::Recognised);
+    throw unreadable(firstLine, "a quote is not closed");
 }
 
 qsizetype DelimitedReader::afterBlanks(qsizetype position) const
@@ -190,8 +189,20 @@ void DelimitedReader::refuseBinaryData() const
         return;
     const QStringView before(text_.begin(), junk);
     const qsizetype line = 1 + before.count('\n') + before.count('\r') - before.count(u"\r\n");
-    throw Error(QString("%1, line %2: this is not a text file.").arg(path_, QString::number(line)),
-                Error::Kind::Recognised);
+    throw unreadable(static_cast<int>(line), "this is not a text file");
+}
+
+UnreadableText DelimitedReader::unreadable(int line, const QString& reason) const
+{
+    return {path_, line, reason};
+}
+
+UnreadableText::UnreadableText(const QString& path, int line, const QString& reason, std::source_location where)
+    : Error(QString("%1, line %2: %3.\n\nSave it again as comma-separated text (CSV), then try again.")
+                .arg(path, QString::number(line), reason),
+            Kind::Recognised, where),
+      line(line), reason(reason)
+{
 }
 
 void DelimitedWriter::addText(const QString& text)

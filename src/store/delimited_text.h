@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/error.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -23,9 +25,19 @@ struct DelimitedRecord {
     QString text(qsizetype index) const;
 };
 
+/// A file that is not comma-separated text, at the line where that shows.
+class UnreadableText : public Error {
+public:
+    UnreadableText(const QString& path, int line, const QString& reason,
+                   std::source_location where = std::source_location::current());
+
+    int line;
+    QString reason;
+};
+
 /// Goes through a file record by record. Reads UTF-8, UTF-16 with a byte-order mark, else Windows-1252, with any line
-/// ends. Empty lines are no records. Every failure is an Error that names the file and the line, `Recognised` where the
-/// file's text is at fault.
+/// ends. Empty lines are no records. Every failure is an Error that names the file; text it cannot read, an
+/// UnreadableText.
 class DelimitedReader {
 public:
     /// Throws when the file cannot be read or is not text.
@@ -48,6 +60,7 @@ private:
     bool endsValue(qsizetype position) const;
     bool skipLineBreak();
     void refuseBinaryData() const;
+    UnreadableText unreadable(int line, const QString& reason) const;
 
     QString path_;
     QString text_;

@@ -43,7 +43,13 @@ TEST(MailClient, TypedTextIsNoOptionToTheRealXdgEmail)
 TEST(MailClient, ReportsThatThereIsNone)
 {
     const StandInMailClient client("exit 3");
-    EXPECT_THAT(errorFrom([] { composeInMailClient({.to = "a@example.com"}); }), HasText("could not be handed"));
+    try {
+        composeInMailClient({.to = "a@example.com"});
+        ADD_FAILURE() << "A missing e-mail program went unnoticed.";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.message(), HasText("could not be handed"));
+        EXPECT_EQ(error.kind(), Error::Kind::Recognised) << "the user's to mend, not the program's fault";
+    }
 }
 
 TEST(Opener, TellsAMissingProgramFromAMissingDocument)

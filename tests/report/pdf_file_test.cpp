@@ -67,12 +67,16 @@ TEST(PdfFile, AnEarlierFileStaysUnlessTheNewOneIsWhole)
     page.add(PictureMark{noise, {0, 0, 400, 400}});
     for (const qint64 room : {500, 40'000}) {
         const FullDisk disk(room);
-        EXPECT_THAT(errorFrom([&] {
-                        PdfFile pdf(path);
-                        pdf.add(page);
-                        pdf.finish();
-                    }),
-                    HasText("a.pdf"));
+        try {
+            PdfFile pdf(path);
+            pdf.add(page);
+            pdf.finish();
+            ADD_FAILURE() << "A full disk went unnoticed.";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.message(), HasText("a.pdf"));
+            EXPECT_THAT(error.message(), HasText(qt_error_string(EFBIG))) << "what the disk said";
+            EXPECT_EQ(error.kind(), Error::Kind::DiskFull);
+        }
     }
     EXPECT_EQ(readFile(path), "earlier");
     EXPECT_EQ(listFiles(folder.path()), QStringList{"a.pdf"});

@@ -16,12 +16,17 @@ Fields<Recipient> backedUpFields()
     return Recipient::fields().first(Recipient::fields().size() - 1); // `comments` comes last
 }
 
+Error notABackup(const QString& file, int line, const QString& reason)
+{
+    return Error(QString("%1 is not a backup of the name list: line %2 %3. Nothing was restored.\n\n"
+                         "Put a Backup.txt that this program wrote into that folder, then restore again.")
+                     .arg(file, QString::number(line), reason),
+                 Error::Kind::Recognised);
+}
+
 Recipient recipientFrom(const DelimitedRecord& record, const QString& file)
 {
-    const auto refusal = [&](const QString& reason) {
-        return Error(QString("%1 is not a backup of the name list: line %2 %3. Nothing was restored.")
-                         .arg(file, QString::number(record.line), reason));
-    };
+    const auto refusal = [&](const QString& reason) { return notABackup(file, record.line, reason); };
     if (record.values.size() != backedUpFields().size())
         throw refusal(QString("has %1 values, not %2").arg(record.values.size()).arg(backedUpFields().size()));
 
@@ -43,9 +48,13 @@ Recipient recipientFrom(const DelimitedRecord& record, const QString& file)
 
 void readBackup(const QString& file, const std::function<void(const Recipient&)>& visit)
 {
-    DelimitedReader reader(file);
-    for (DelimitedRecord record; reader.next(record);)
-        visit(recipientFrom(record, file));
+    try {
+        DelimitedReader reader(file);
+        for (DelimitedRecord record; reader.next(record);)
+            visit(recipientFrom(record, file));
+    } catch (const UnreadableText& unreadable) {
+        throw notABackup(file, unreadable.line, "cannot be read: " + unreadable.reason);
+    }
 }
 
 } // namespace
@@ -71,7 +80,9 @@ void restore_cust(Store& store, const QString& file)
     int lines = 0;
     readBackup(file, [&](const Recipient&) { ++lines; });
     if (lines == 0 && store.cust.count(RecipientSet::All) > 0)
-        throw Error(file + " holds no names. Nothing was restored.");
+        throw Error(file + " holds no names. Nothing was restored.\n\n"
+                           "Put a Backup.txt that this program wrote into that folder, then restore again.",
+                    Error::Kind::Recognised);
 
     store.transact([&] {
         store.cust.remove(RecipientSet::All);

@@ -30,6 +30,23 @@ void checkStructure(Store& store)
     bringSchemaUpToDate(store.database);
 }
 
+std::unique_ptr<Store> openStore(const QString& dbfs)
+{
+    try {
+        auto store = std::make_unique<Store>(dbfs);
+        checkStructure(*store);
+        return store;
+    } catch (const Error& error) {
+        const QString file = pathIn(dbfs, recipientsFileName);
+        if (error.isForTheUser() || isSoundDatabase(file, Recipient::table))
+            throw;
+        throw Error(QString("The name list in %1 is damaged, and the program cannot start without it.\n\n"
+                            "Start the program again and answer Yes when it offers to repair the name list.")
+                        .arg(QDir::toNativeSeparators(file)),
+                    Error::Kind::Recognised);
+    }
+}
+
 void removeSpentJournals(const Session& session)
 {
     const QString dbfs = session.folder.dbfs();

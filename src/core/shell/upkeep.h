@@ -10,6 +10,10 @@ namespace yp {
 /// is for the repair to mend.
 void checkStructure(Store& store);
 
+/// Opens the data folder and brings it up to date. A name list that cannot be opened, which the user chose not to
+/// have repaired, is told as theirs to mend.
+std::unique_ptr<Store> openStore(const QString& dbfs);
+
 /// Removes the files by which SQLite ties together a commit to both databases, and which it forgets after a kill at
 /// the wrong moment. Only for when both have been read: until then it may need one to undo that commit.
 void removeSpentJournals(const Session& session);

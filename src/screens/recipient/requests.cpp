@@ -47,19 +47,20 @@ void outputOnePage(Form& window, Destination destination)
 
 Answer reportError(Prompts& prompts, const Error& error)
 {
-    prompts.clearNotice();
-    prompts.beep();
-    // Nothing is wrong with the program, so there is nothing to quit for: a file of the user's cannot be used.
-    if (error.kind() == Error::Kind::Recognised) {
-        prompts.alert(error.message());
+    // Nothing is wrong with the program, so there is nothing to quit for: a file or disk of the user's cannot be used.
+    if (error.kind() == Error::Kind::Recognised || error.kind() == Error::Kind::DiskFull) {
+        showForTheUser(prompts, error);
         return Answer::Ignore;
     }
-    if (error.kind() == Error::Kind::General || error.kind() == Error::Kind::DiskFull) {
+    prompts.clearNotice();
+    prompts.beep();
+    if (error.kind() == Error::Kind::General) {
         const QString text = error.message() + "\nMethod:" + error.method() + "\nLine:" + QString::number(error.line());
         return prompts.show({text, {}, Message::Icon::Stop, Message::Buttons::AbortRetryIgnore});
     }
+    // The file's name and what to do follow the fixed words, which alone would leave the user guessing.
     prompts.alert(error.kind() == Error::Kind::PrinterDriver ? "Error loading printer driver."
-                                                             : "File access is denied.");
+                                                             : "File access is denied.\n\n" + error.forTheUser());
     return Answer::Ignore;
 }
 

@@ -194,8 +194,16 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+void showForTheUser(Prompts& prompts, const Error& error)
+{
+    prompts.clearNotice();
+    prompts.show({error.forTheUser(), {}, Message::Icon::Exclamation});
+}
+
 void errorhandle(Prompts& prompts, Edition gversion, const std::exception& error)
 {
+    if (const auto* known = dynamic_cast<const Error*>(&error); known && known->isForTheUser())
+        return showForTheUser(prompts, *known);
     const QString introduction = gversion == Edition::Card
                                      ? ""
                                      : "Some unexpected error has occured in the application. \n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/error.h"
 #include "screens/shell/form.h"
 
 #include <memory>
@@ -75,7 +76,10 @@ private:
     bool inEventLoop_ = false;
 };
 
-/// Reports an error that nothing else has handled.
+/// Tells the user, in the edition's title, of a condition that is theirs to mend, and what they can do.
+void showForTheUser(Prompts& prompts, const Error& error);
+
+/// Reports an error that nothing else has handled: a condition of the user's plainly, anything else as unexpected.
 void errorhandle(Prompts& prompts, Edition gversion, const std::exception& error);
 
 } // namespace yp

@@ -89,8 +89,7 @@ void Program::install()
 
 void Program::openData()
 {
-    store_ = std::make_unique<Store>(folder_.dbfs());
-    checkStructure(*store_);
+    store_ = openStore(folder_.dbfs());
     session_ = std::make_unique<Session>(Session{gversion_, folder_, ports_, *store_, state_});
     desktop_ = std::make_unique<Desktop>(*session_, mainWindow_);
 }

@@ -240,14 +240,21 @@ TEST_F(RecipientRequests, ErrorsAreNamedAndOthersOfferRetryOrAbort)
     prompts.expectMessage("Error loading printer driver.");
     click("cmdPrintList");
     failWith(Error::Kind::FileAccess);
-    prompts.expectMessage("File access is denied.");
+    prompts.expectMessage("File access is denied.\n\nJam\n\nClose any other program");
     click("cmdPrintList");
+    for (const Error::Kind kind : {Error::Kind::Recognised, Error::Kind::DiskFull}) {
+        failWith(kind);
+        prompts.expectMessage("Jam");
+        click("cmdPrintList");
+        EXPECT_FALSE(prompts.messages.back().text.contains("Method:")) << prompts.messages.back().text;
+        EXPECT_EQ(prompts.messages.back().title, "");
+    }
 
     failWith(Error::Kind::General);
     for (const Answer answer : {Answer::Retry, Answer::Retry, Answer::Ignore})
         prompts.expectMessage("Jam\nMethod:", answer);
     click("cmdPrintList");
-    EXPECT_EQ(printers.dialogs, 5);
+    EXPECT_EQ(printers.dialogs, 7);
     EXPECT_FALSE(desktop().hasEnded());
 
     prompts.expectMessage("Jam", Answer::Abort);

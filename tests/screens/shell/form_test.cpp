@@ -15,8 +15,9 @@ public:
         auto* date = new DateBox("txtDate");
         QPushButton* go = button("cmdGo", "Go", [this] { log << "go"; });
         QPushButton* close = button("cmdClose", "Close", closer());
-        setContent(column({month, date, go, close, button("cmdFail", "Fail", [] { throw Error("Out of ink."); }),
-                           button("cmdHelp", "Help", helpRequest("sample"))}));
+        setContent(
+            column({month, date, go, close, button("cmdFail", "Fail", [this] { throw Error("Out of ink.", failure); }),
+                    button("cmdHelp", "Help", helpRequest("sample"))}));
         setCancelButton(close);
         onLeave(month, [this, month] { return month->check(prompts()); });
         onEnter(date, [this] { log << "date entered"; });
@@ -27,6 +28,7 @@ public:
 
     QStringList log;
     bool mayClose = true;
+    Error::Kind failure = Error::Kind::General;
 };
 
 } // namespace
@@ -94,6 +96,34 @@ TEST_F(Forms, AnErrorEndsItsActionWithTheEditionsMessage)
     prompts.expectMessage("Out of ink.");
     click("cmdFail");
     EXPECT_EQ(prompts.messages.back().text, "Out of ink.");
+}
+
+TEST_F(Forms, AConditionOfTheUsersIsToldPlainlyInTheEditionsTitle)
+{
+    const struct {
+        Error::Kind kind;
+        const char* advice;
+    } cases[] = {
+        {Error::Kind::Recognised, ""},
+        {Error::Kind::DiskFull, "Make room on the disk"},
+        {Error::Kind::FileAccess, "make sure you may write to its folder"},
+    };
+    for (const Edition gversion : {Edition::Professional, Edition::Card}) {
+        for (const auto& each : cases) {
+            SampleForm& form = show(gversion);
+            form.failure = each.kind;
+            prompts.expectMessage("Out of ink.");
+            click("cmdFail");
+            const Message& shown = prompts.messages.back();
+            EXPECT_TRUE(shown.text.startsWith("Out of ink.")) << shown.text;
+            EXPECT_TRUE(shown.text.contains(each.advice)) << shown.text;
+            EXPECT_FALSE(shown.text.contains("unexpected")) << shown.text;
+            EXPECT_EQ(shown.title, "") << "the edition's own";
+            EXPECT_EQ(shown.icon, Message::Icon::Exclamation);
+            desktop().cleanup();
+            program->shutDown();
+        }
+    }
 }
 
 TEST_F(Forms, ControlQActsAsEscape)
