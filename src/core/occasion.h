@@ -45,6 +45,7 @@ struct PageRecipient {
     QString email;
     QDate date;          ///< the occasion's date, with the milestone applied
     QString description; ///< of an own date
+    QDate recorded;      ///< the occasion's date as the recipient's record holds it
 
     bool operator==(const PageRecipient&) const = default;
 };

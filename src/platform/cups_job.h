@@ -24,6 +24,7 @@ public:
     void add(const Page& page) override;
     bool keptLastPage() const override;
     void finish() override;
+    QString destination() const override { return printerName_; }
 
 private:
     [[noreturn]] void failToSpool() const;

@@ -28,6 +28,7 @@ public:
     bool keptLastPage() const override { return isInRange() && sink_->keptLastPage(); }
 
     void finish() override { sink_->finish(); }
+    QString destination() const override { return sink_->destination(); }
 
 private:
     bool isInRange() const { return range_.isEmpty() || range_.contains(pageNumber_); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace yp {
 
 class Page;
@@ -17,6 +19,9 @@ public:
 
     /// Delivers the pages added so far. Throws when they did not arrive.
     virtual void finish() = 0;
+
+    /// Where the pages go, to tell the user: a printer's name or a file's path.
+    virtual QString destination() const { return {}; }
 };
 
 } // namespace yp

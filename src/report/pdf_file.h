@@ -17,6 +17,7 @@ public:
 
     void add(const Page& page) override;
     void finish() override;
+    QString destination() const override { return file_.fileName(); }
 
 private:
     [[noreturn]] void fail() const;

@@ -1,8 +1,10 @@
 #include "core/output/mailing.h"
+#include "core/shell/maker.h"
 #include "platform/keyring_vault.h"
 #include "platform/system_mailer.h"
 #include "platform/system_printers.h"
 #include "screens/output/output_windows.h"
+#include "screens/shell/dialog_prompts.h"
 #include "support/peers/cups_server.h"
 #include "support/peers/printer_dialog.h"
 #include "support/peers/smtp_server.h"
@@ -62,7 +64,6 @@ protected:
         program = std::make_unique<Program>(Edition::Professional, folder, home.path(), real, state);
         EXPECT_TRUE(program->start());
         useTemplate("B-1");
-        prompts.allowNotices("Message sent successfully.");
     }
 
     ~RealOutput() override { program.reset(); }
@@ -118,6 +119,22 @@ protected:
             prompts.expectMessage("Could not send message using SMTP.");
     }
 
+    /// Shows a message as the program would, for a screenshot.
+    void showForPicture(const Message& message, const QString& name)
+    {
+        const QString pictures = qEnvironmentVariable("YESTERPRESS_SCREENSHOTS");
+        if (pictures.isEmpty())
+            return;
+        makeFolder(pictures);
+        DialogPrompts real(editionName(Edition::Professional));
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            box->grab().save(pathIn(pictures, name + ".png"));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        real.show(message);
+    }
+
 private:
     SystemPrinters printers_;
     BuiltInPdfPrinter pdfPrinter_;
@@ -129,8 +146,10 @@ TEST_F(RealOutput, ThePrintServerGetsOneJobARunWithThePagesMadeUntilCancel)
 {
     const CupsServer cups;
     mark({"Ann Abbott", "Bob Baker", "Chloé Cole", "Dan Dunn", "Eve East"});
+    prompts.expectMessage("5 pages went to the printer Keepsakes.");
     print();
     const ImpatientUser user("Printing Page 2 of 5");
+    prompts.expectMessage("2 of 5 pages went to the printer Keepsakes.\n\nYou stopped the run.");
     print();
 
     const std::vector<SpooledJob> jobs = cups.jobs();
@@ -152,6 +171,7 @@ TEST_F(RealOutput, ThoseOutsideThePrintedRangeStayMarked)
         dialog.findChild<QLineEdit*>("pagesLineEdit")->setText("3,5");
         dialog.accept();
     });
+    prompts.expectMessage("2 of 5 pages went to the printer Keepsakes.");
     expectWindow("frmPrintOptions", [&] { pressInPrintOptions("cmdPrint"); });
     expectWindow("MarkBirthPrint", [&] { click("cmdClose"); });
     frmPrintOptions(desktop());
@@ -177,6 +197,7 @@ TEST_F(RealOutput, JobsAndPageSetupAreOnThePaperOfTheTemplate)
     }
     EXPECT_THAT(paperOffered, HasText("Letter"));
 
+    prompts.expectMessage("1 page went to the printer Keepsakes.");
     print();
     const PrinterDialogUser user;
     expectWindow("frmPrintOptions", [&] {
@@ -203,7 +224,10 @@ TEST_F(RealOutput, TheMailClientKeepsEachPageAndARefusalCostsOnlyThatMail)
     const StandInMailClient client(R"(case "$*" in *mailto:2@*) exit 3;; esac)");
     mark({"Smith, John", "Bob Baker", "Zoë Müller"});
     prompts.expectMessage("could not be handed to an e-mail program");
+    prompts.expectMessage("2 of 3 greetings were handed to the e-mail program.");
     mail();
+    EXPECT_THAT(prompts.messages.back().text, HasText(QString("Bob Baker (07/04/1952): The mail could not be handed")));
+    EXPECT_THAT(prompts.messages.back().text, HasText(QString("1 PDF file is in %1.").arg(folder.root())));
 
     const QList<Mail> mails = client.mails();
     ASSERT_THAT(mails, SizeIs(3));
@@ -218,6 +242,7 @@ TEST_F(RealOutput, EachRecipientIsMailedTheirOwnPageAndThePasswordStaysSecret)
     const SmtpServer server;
     const QStringList names{"Zoë Müller", "Smith, John"};
     mark(names);
+    prompts.expectMessage("2 greetings were mailed.");
     mailThrough(server.account());
 
     const std::vector<ReceivedMail> mails = server.mails();
@@ -242,8 +267,11 @@ TEST_F(RealOutput, AWrongPasswordFailsEveryMail)
     account.password = "wrong";
     mark({"Ann Abbott", "Bob Baker"});
     expectFailures(2);
+    prompts.expectMessage("No greeting was mailed.");
     mailThrough(account);
     EXPECT_THAT(server.mails(), SizeIs(0));
+    EXPECT_THAT(prompts.messages.back().text,
+                HasText("\nAnn Abbott (07/04/1951), Bob Baker (07/04/1952): Cannot send"));
 }
 
 TEST_F(RealOutput, AnUntrustedServerNeverSeesThePassword)
@@ -251,6 +279,7 @@ TEST_F(RealOutput, AnUntrustedServerNeverSeesThePassword)
     const SmtpServer server({.trusted = false});
     mark({"Ann Abbott", "Bob Baker"});
     expectFailures(2);
+    prompts.expectMessage("No greeting was mailed.");
     mailThrough(server.account());
     EXPECT_EQ(server.passwordsSeen(), 0);
 }
@@ -260,11 +289,51 @@ TEST_F(RealOutput, ADroppedConnectionCostsOnlyThatMail)
     const SmtpServer server({.dropMail = 2});
     mark({"Ann Abbott", "Bob Baker", "Cy Cole"});
     expectFailures(1);
+    prompts.expectMessage("2 of 3 greetings were mailed.");
     mailThrough(server.account());
 
     const std::vector<ReceivedMail> mails = server.mails();
     ASSERT_THAT(mails, SizeIs(2));
     EXPECT_THAT(mails[1].recipients, ElementsAre("3@example.com"));
+}
+
+TEST_F(RealOutput, EachRunEndsWithOneAccountOfWhatItMadeAndWhoWasNotSent)
+{
+    const CupsServer cups;
+    const SmtpServer server({.dropMail = 2});
+    addRecipient("Dee Dunn", {1954, 7, 4}, [](Recipient& row) { row.l_name = "4"; });
+    mark({"Ann Abbott", "Bob Baker", "Cy Cole"});
+
+    prompts.expectMessage("4 pages went to the printer Keepsakes.");
+    print();
+
+    prompts.expectMessage("Do You Want To Proceed?", Answer::Yes);
+    expectFailures(1);
+    prompts.expectMessage("2 of 4 greetings were mailed.");
+    mailThrough(server.account());
+    const QString mailed = prompts.messages.back().text;
+    const QStringList notSent = mailed.section("\n\n", 1, 1).split('\n');
+    ASSERT_THAT(notSent, SizeIs(3));
+    EXPECT_EQ(notSent[0], "Not sent:");
+    EXPECT_TRUE(notSent[1].startsWith("Bob Baker (07/04/1952): Cannot send mail through")) << notSent[1];
+    EXPECT_EQ(notSent[2], "Dee Dunn (07/04/1954): no e-mail address in the record");
+    EXPECT_EQ(mailed.section("\n\n", 2), QString("4 PDF files are in %1.").arg(folder.root()));
+    EXPECT_EQ(prompts.messages.back().icon, Message::Icon::Exclamation);
+
+    const QString out = QDir::toNativeSeparators(home / "out");
+    makeFolder(out);
+    prompts.expectChooser("", out);
+    prompts.expectMessage(QString("4 PDF files were saved in %1.").arg(out));
+    expectWindow("frmPrintOptions", [&] {
+        choose("optPDF", 2);
+        pressInPrintOptions("cmdSendEmail");
+    });
+    frmPrintOptions(desktop());
+
+    // Nothing was drawn over the progress window or over the box that told of the failure.
+    EXPECT_THAT(prompts.notices, testing::IsEmpty());
+    for (const auto& [place, name] : {std::pair(0, "account_print"), {3, "account_mail"}, {4, "account_pdf"}})
+        showForPicture(prompts.messages.at(place), name);
 }
 
 TEST_F(RealOutput, TheProgressWindowAnswersWhileTheServerIsSlow)
@@ -284,6 +353,7 @@ TEST_F(RealOutput, TheProgressWindowAnswersWhileTheServerIsSlow)
         }
     });
     watch.start(10);
+    prompts.expectMessage("1 of 2 greetings was mailed.");
     mailThrough(server.account());
     EXPECT_TRUE(answeredMeanwhile);
     EXPECT_THAT(server.mails(), SizeIs(1));

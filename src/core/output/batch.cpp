@@ -6,11 +6,13 @@
 #include "core/fill/page_lines.h"
 #include "core/output/page_maker.h"
 #include "core/output/pdf_names.h"
+#include "core/output/run_account.h"
 #include "core/ports/printing.h"
 #include "core/shell/maker.h"
 #include "store/read_memory.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QScopedValueRollback>
 
 namespace yp {
@@ -23,18 +25,22 @@ class Outlet {
 public:
     virtual ~Outlet() = default;
 
+    virtual RunAccount account(int pageCount) const = 0;
+
     /// False calls the run off. The paper is that of the template.
     virtual bool open(const QString& title, int pageCount, QSizeF paper) = 0;
 
-    /// A failure, of which the user has been told, stops the run.
-    virtual Outcome put(const Page& page, const PageRecipient& recipient) = 0;
+    /// A failure, which the account tells of, stops the run.
+    virtual Outcome put(const Page& page, const PageRecipient& recipient, RunAccount& account) = 0;
 
-    virtual void close() {}
+    virtual void close(RunAccount&) {}
 };
 
 class PrinterOutlet : public Outlet {
 public:
     explicit PrinterOutlet(Printers& printers) : printers_(printers) {}
+
+    RunAccount account(int pageCount) const override { return {RunAccount::Output::Printer, pageCount}; }
 
     bool open(const QString& title, int pageCount, QSizeF paper) override
     {
@@ -42,13 +48,20 @@ public:
         return job_ != nullptr;
     }
 
-    Outcome put(const Page& page, const PageRecipient&) override
+    Outcome put(const Page& page, const PageRecipient&, RunAccount& account) override
     {
         job_->add(page);
-        return job_->keptLastPage() ? Outcome::Taken : Outcome::LeftOut;
+        if (!job_->keptLastPage())
+            return Outcome::LeftOut;
+        account.madePage();
+        return Outcome::Taken;
     }
 
-    void close() override { job_->finish(); }
+    void close(RunAccount& account) override
+    {
+        job_->finish();
+        account.printerIs(job_->destination());
+    }
 
 private:
     Printers& printers_;
@@ -61,13 +74,19 @@ public:
     {
     }
 
+    RunAccount account(int pageCount) const override
+    {
+        return {run_.deliver ? RunAccount::Output::Mail : RunAccount::Output::Files, pageCount,
+                QDir::toNativeSeparators(QDir::cleanPath(run_.lcpath))};
+    }
+
     bool open(const QString&, int, QSizeF) override
     {
         names_.reserve(manualfile); // the files of a mailing lie beside the user guide
         return true;
     }
 
-    Outcome put(const Page& page, const PageRecipient& recipient) override
+    Outcome put(const Page& page, const PageRecipient& recipient, RunAccount& account) override
     {
         const QString path = QDir(run_.lcpath).filePath(names_.next(recipient.name));
         try {
@@ -76,11 +95,15 @@ public:
             file->add(page);
             file->finish();
         } catch (const Error& error) {
-            ports_.prompts.alert(error.message());
+            account.stoppedAt(recipient, error.message());
             return Outcome::Failed;
         }
-        if (run_.deliver)
-            run_.deliver(path, recipient.email);
+        account.madePage();
+        if (run_.deliver) {
+            account.delivered(recipient, run_.deliver(path, recipient));
+            if (QFileInfo::exists(path))
+                account.keptFile();
+        }
         return Outcome::Taken;
     }
 
@@ -98,21 +121,24 @@ std::optional<TemplateEntry> templateToPrint(const Session& session)
     return current && sameName(current->report, the_form) ? current : session.store.scrntabl.byReport(the_form);
 }
 
-std::vector<PageRecipient> putList(const Session& session, PageMaker& maker, Outlet& outlet, PrintStatus& status)
+std::vector<PageRecipient> putList(const Session& session, PageMaker& maker, Outlet& outlet, PrintStatus& status,
+                                   RunAccount& account)
 {
     std::vector<PageRecipient> made;
     for (const PageRecipient& recipient : session.state.temp) {
         if (&recipient != &session.state.temp.front()) {
-            if (status.wasCancelled())
+            if (status.wasCancelled()) {
+                account.cancelled();
                 break;
+            }
             status.incpage();
         }
         if (!recipient.date.isValid()) {
             session.state.page.lttr_date = screenDateLine({});
-            session.prompts().notice("No Records to Print");
+            account.stoppedAt(recipient, "No Records to Print");
             break;
         }
-        const Outcome outcome = outlet.put(maker.pageFor(recipient), recipient);
+        const Outcome outcome = outlet.put(maker.pageFor(recipient), recipient, account);
         if (outcome == Outcome::Failed)
             break;
         if (outcome == Outcome::Taken)
@@ -143,16 +169,19 @@ std::vector<PageRecipient> runInto(Outlet& outlet, const Session& session, const
     if (!outlet.open(editionName(session.gversion), listPages + withTypedIn, maker.paper()))
         return {};
 
+    RunAccount account = outlet.account(listPages + withTypedIn);
     std::vector<PageRecipient> made;
     try {
-        const bool goesOn = !withTypedIn || outlet.put(maker.pageFor(typedIn), typedIn) != Outcome::Failed;
+        const bool goesOn = !withTypedIn || outlet.put(maker.pageFor(typedIn), typedIn, account) != Outcome::Failed;
         if (goesOn && listPages > 0)
-            made = putList(session, maker, outlet, *openStatus(listPages));
+            made = putList(session, maker, outlet, *openStatus(listPages), account);
     } catch (const Error&) {
-        outlet.close();
+        outlet.close(account);
         throw;
     }
-    outlet.close();
+    outlet.close(account);
+    // The progress window has gone by now, so the account covers nothing.
+    session.prompts().show(account.message());
     return made;
 }
 

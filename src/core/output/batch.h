@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/output/run_account.h"
 #include "core/session.h"
 
 // A run: one page of the current template for the typed-in recipient, then one for each row of the print list.
@@ -22,14 +23,16 @@ using OpenPrintStatus = std::function<std::unique_ptr<PrintStatus>(int pages)>;
 /// One PDF file a recipient.
 struct PdfRun {
     QString lcpath; ///< their folder
-    std::function<void(const QString& file, const QString& email)> deliver = {};
+    std::function<Delivery(const QString& file, const PageRecipient& recipient)> deliver = {};
 };
 
 /// Prints the run as one job, after the printer dialog; a run that stops early still delivers its pages. Gives the
 /// rows of the print list whose page went to the printer, which leaves out those beyond the dialog's range.
+///
+/// A run that was not called off ends with a message of what it made and sent, and of what it did not and why.
 std::vector<PageRecipient> printreport(const Session& session, const OpenPrintStatus& openStatus);
 
-/// The same into files. One that cannot be written stops the run with a message.
+/// The same into files. One that cannot be written stops the run.
 std::vector<PageRecipient> printreport(const Session& session, const OpenPrintStatus& openStatus, const PdfRun& run);
 
 /// Notes that these recipients have had their birthday greeting today, and unmarks them.

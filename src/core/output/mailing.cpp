@@ -12,7 +12,7 @@ bool usesSmtp(const Settings& settings)
     return settings.emailtype != 1;
 }
 
-void cdomail(const Session& session, const Settings& settings, const Mail& mail)
+Delivery cdomail(const Session& session, const Settings& settings, const Mail& mail, const PageRecipient& recipient)
 {
     try {
         const std::optional<QString> password = storedPassword(session);
@@ -21,10 +21,11 @@ void cdomail(const Session& session, const Settings& settings, const Mail& mail)
         session.ports.mailer.sendBySmtp(
             {settings.chost.trimmed(), settings.cport.trimmed(), settings.cuser.trimmed(), password->trimmed()}, mail);
     } catch (const Error& error) {
-        session.prompts().alert("Could not send message using SMTP.\n\n" + mail.to + '\n' + error.message());
-        return;
+        session.prompts().alert(QString("Could not send message using SMTP.\n\n%1, %2\n%3")
+                                    .arg(nameAndDate(recipient), mail.to, error.message()));
+        return {Delivery::Way::NotSent, error.message()};
     }
-    session.prompts().notice("Message sent successfully.");
+    return {Delivery::Way::Mailed};
 }
 
 } // namespace
@@ -53,18 +54,20 @@ int countWithoutAddress(Store& store)
     return count;
 }
 
-void ps2pdf(const Session& session, const QString& m_ifilename, const QString& email)
+Delivery ps2pdf(const Session& session, const QString& m_ifilename, const PageRecipient& recipient)
 {
-    if (m_ifilename.isEmpty() || isBlank(email))
-        return;
+    if (isBlank(recipient.email))
+        return {Delivery::Way::NotSent, "no e-mail address in the record"};
+    if (m_ifilename.isEmpty())
+        return {Delivery::Way::NotSent, "no PDF file"};
     const Settings settings = session.settings();
-    const Mail mail{email.trimmed(), settings.mailsubject.trimmed(), settings.mailbody.trimmed(), {m_ifilename}};
-    if (usesSmtp(settings)) {
-        cdomail(session, settings, mail);
-    } else {
-        session.ports.mailer.handToMailClient(mail);
-        removeFile(m_ifilename);
-    }
+    const Mail mail{
+        recipient.email.trimmed(), settings.mailsubject.trimmed(), settings.mailbody.trimmed(), {m_ifilename}};
+    if (usesSmtp(settings))
+        return cdomail(session, settings, mail, recipient);
+    session.ports.mailer.handToMailClient(mail);
+    removeFile(m_ifilename);
+    return {Delivery::Way::HandedToMailClient};
 }
 
 } // namespace yp

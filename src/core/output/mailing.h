@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/output/run_account.h"
 #include "core/session.h"
 
 namespace yp {
@@ -17,8 +18,9 @@ bool needsPasswordAgain(const Session& session);
 /// How many of the marked recipients have no e-mail address.
 int countWithoutAddress(Store& store);
 
-/// Mails a greeting, with the subject and message of the settings; nothing happens without an address. The mail
-/// client takes the file along, and throws when it fails. With SMTP the file stays, and the user is told the outcome.
-void ps2pdf(const Session& session, const QString& m_ifilename, const QString& email);
+/// Mails a greeting to the recipient's address, with the subject and message of the settings; nothing happens without
+/// an address. The mail client takes the file along, and throws when it fails. With SMTP the file stays, and a
+/// failure is told at once.
+Delivery ps2pdf(const Session& session, const QString& m_ifilename, const PageRecipient& recipient);
 
 } // namespace yp

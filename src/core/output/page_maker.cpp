@@ -26,10 +26,12 @@ PageRecipient typedInRecipient(const State& state)
     const TypedRecipient& typed = state.typed;
     const int years = state.occasion.m_milebrth;
     const int move = byOccasion(state.occasion.occ_radio, typed.glnoyearbdate ? -years : years, years, 0);
+    const QDate recorded = typed.dateFor(state.occasion.occ_radio);
     return {.name = typed.save_person.trimmed(),
             .email = typed.email.trimmed(),
-            .date = typed.isHeld() ? moveByYears(typed.dateFor(state.occasion.occ_radio), move) : QDate(),
-            .description = typed.m_usr_def_de};
+            .date = typed.isHeld() ? moveByYears(recorded, move) : QDate(),
+            .description = typed.m_usr_def_de,
+            .recorded = recorded};
 }
 
 void setPageRecipient(State& state, const PageRecipient& recipient)

@@ -40,9 +40,10 @@ std::vector<Recipient> buildPrintList(const Session& session)
     std::vector<PageRecipient> temp;
     std::vector<Recipient> temp1;
     const auto sortOut = [&](const Recipient& row) {
-        const QDate date = moveByYears(byOccasion(occasion, row.brth_date, row.anniv_date, row.othr_date), years);
+        const QDate recorded = byOccasion(occasion, row.brth_date, row.anniv_date, row.othr_date);
+        const QDate date = moveByYears(recorded, years);
         if (date.isValid() && date < today)
-            temp.push_back({row.id, row.rcpt_name.trimmed(), row.addr1.trimmed(), date, row.usr_def_de});
+            temp.push_back({row.id, row.rcpt_name.trimmed(), row.addr1.trimmed(), date, row.usr_def_de, recorded});
         else
             temp1.push_back(row);
     };

@@ -3,6 +3,7 @@
 #include "core/catalogue/template_files.h"
 #include "core/fill/page_lines.h"
 #include "core/output/page_maker.h"
+#include "core/output/run_account.h"
 #include "core/ports/printing.h"
 
 namespace yp {
@@ -50,22 +51,31 @@ void RecipientWalk::prt_info(const std::function<void()>& onPage)
         processDate(session_.state.page, session_.settings());
         onPage();
     };
+    RunAccount account(RunAccount::Output::Printer, static_cast<int>(count()));
     try {
         for (place_ = 0; place_ < count(); ++place_) {
             const Page page = maker.pageFor(at(place_));
             onPage();
             const auto job =
                 session_.ports.printers.startJob(session_.state.current.the_form.trimmed(), 1, page.size());
-            if (!job)
+            if (!job) {
+                account.cancelled();
                 break;
+            }
             job->add(page);
             job->finish();
+            if (job->keptLastPage())
+                account.madePage();
+            account.printerIs(job->destination());
         }
     } catch (...) {
         returnToFirst();
         throw;
     }
+    const bool calledOff = place_ == 0;
     returnToFirst();
+    if (!calledOff)
+        session_.prompts().show(account.message());
 }
 
 std::size_t RecipientWalk::count() const

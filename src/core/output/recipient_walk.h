@@ -17,9 +17,10 @@ public:
     void prev_name();
     void next_name();
 
-    /// Prints a page for each, as a job and with a printer dialog of its own; Cancel there ends the run. `onPage` is
-    /// called whenever the page is another recipient's. However the run ends, the page is the first one's again, with
-    /// the date line that the settings print.
+    /// Prints a page for each, as a job and with a printer dialog of its own; Cancel there ends the run, and one in the
+    /// first calls it off. `onPage` is called whenever the page is another recipient's. However the run ends, the page
+    /// is the first one's again, with the date line that the settings print, and then a run that was not called off
+    /// tells what it printed.
     void prt_info(const std::function<void()>& onPage);
 
 private:

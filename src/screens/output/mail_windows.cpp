@@ -10,6 +10,8 @@
 
 #include <QScopeGuard>
 
+#include <exception>
+
 namespace yp {
 namespace {
 
@@ -19,9 +21,16 @@ constexpr int portLength = 5;
 void mailEveryone(Desktop& desktop)
 {
     const Session& session = desktop.session();
-    // Guarded one by one, so that an address the mail client refuses does not cost the others their greeting.
-    const auto mail = [&](const QString& file, const QString& email) {
-        desktop.guard([&] { ps2pdf(session, file, email); });
+    // One by one, so that an address the mail client refuses does not cost the others their greeting. Its failure is
+    // told as any other is, and counted in the run's account.
+    const auto mail = [&](const QString& file, const PageRecipient& recipient) {
+        try {
+            return ps2pdf(session, file, recipient);
+        } catch (const std::exception& error) {
+            const std::exception_ptr failure = std::current_exception();
+            desktop.guard([&] { std::rethrow_exception(failure); });
+            return Delivery{Delivery::Way::NotSent, QString::fromUtf8(error.what())};
+        }
     };
     printreport(session, pstatus(desktop), {session.folder.root(), mail});
 }

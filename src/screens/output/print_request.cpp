@@ -1,3 +1,4 @@
+#include "base/dates.h"
 #include "core/output/print_list.h"
 #include "core/output/request.h"
 #include "core/output/utility_reports.h"
@@ -5,8 +6,9 @@
 #include "screens/shell/dialog_parts.h"
 #include "screens/widgets/option_group.h"
 
-#include <QListView>
-#include <QStringListModel>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTreeView>
 
 namespace yp {
 namespace {
@@ -52,16 +54,24 @@ void explain(Desktop& desktop, Refusal refusal)
     focusOn("txtBrth_date");
 }
 
-QListView* listOfNames(const std::vector<Recipient>& recipients)
+/// With the occasion's date beside each name, which tells namesakes apart.
+QTreeView* listOfNames(const std::vector<Recipient>& recipients, Occasion occasion)
 {
-    QStringList names;
-    for (const Recipient& recipient : recipients)
-        names << recipient.rcpt_name;
-    auto* list = named("lstNames", new QListView);
-    list->setModel(new QStringListModel(names, list));
+    auto* list = named("lstNames", new QTreeView);
+    auto* names = new QStandardItemModel(0, 2, list);
+    names->setHorizontalHeaderLabels({"Name", "Date"});
+    for (const Recipient& recipient : recipients) {
+        const QDate date = byOccasion(occasion, recipient.brth_date, recipient.anniv_date, recipient.othr_date);
+        names->appendRow({new QStandardItem(recipient.rcpt_name), new QStandardItem(formatDate(date))});
+    }
+    list->setModel(names);
     list->setAccessibleName("Names");
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setUniformItemSizes(true);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list->setMinimumSize(460, 170);
     return list;
 }
@@ -90,7 +100,7 @@ bool milestne(Desktop& desktop, const std::vector<Recipient>& temp1)
         form.release();
     });
     QWidget* help = helpButton(form, "milestne");
-    QListView* names = listOfNames(temp1);
+    QTreeView* names = listOfNames(temp1, form.state().occasion.occ_radio);
 
     form.setContent(column(
         {column({paragraph("Listed names do not have a date saved for selected category. Go back and use Address to "

@@ -1,15 +1,18 @@
 #include "screens/output/printed_names.h"
 
+#include "base/dates.h"
 #include "core/output/batch.h"
 #include "screens/shell/dialog_parts.h"
 
-#include <QAbstractListModel>
+#include <QAbstractTableModel>
+#include <QHeaderView>
 #include <QTreeView>
 
 namespace yp {
 namespace {
 
-class PrintedNames : public QAbstractListModel {
+/// Each name with the occasion's date beside it, which tells namesakes apart.
+class PrintedNames : public QAbstractTableModel {
 public:
     explicit PrintedNames(std::vector<PageRecipient> rows) : rows_(std::move(rows)), ticks_(rows_.size(), true) {}
 
@@ -28,26 +31,31 @@ public:
         return parent.isValid() ? 0 : static_cast<int>(rows_.size());
     }
 
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 2; }
+
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        return QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable;
+        return QAbstractTableModel::flags(index) | (index.column() == 0 ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
     }
 
-    QVariant headerData(int, Qt::Orientation, int role) const override
+    QVariant headerData(int section, Qt::Orientation, int role) const override
     {
-        return role == Qt::DisplayRole ? "Name" : QVariant();
+        return role == Qt::DisplayRole ? (section == 0 ? "Name" : "Date") : QVariant();
     }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
+        const PageRecipient& row = rows_[index.row()];
+        if (index.column() == 1)
+            return role == Qt::DisplayRole ? formatDate(row.recorded) : QVariant();
         if (role == Qt::CheckStateRole)
             return ticks_[index.row()] ? Qt::Checked : Qt::Unchecked;
-        return role == Qt::DisplayRole ? rows_[index.row()].name : QVariant();
+        return role == Qt::DisplayRole ? row.name : QVariant();
     }
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
     {
-        if (role != Qt::CheckStateRole)
+        if (role != Qt::CheckStateRole || index.column() != 0)
             return false;
         ticks_[index.row()] = value.toInt() == Qt::Checked;
         Q_EMIT dataChanged(index, index, {role});
@@ -69,6 +77,9 @@ public:
         grid->setAccessibleName("Printed names");
         grid->setRootIsDecorated(false);
         grid->setUniformRowHeights(true);
+        grid->header()->setStretchLastSection(false);
+        grid->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        grid->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
         grid->setMinimumSize(380, 280);
 
         setContent(column({label("Uncheck those names which were not printed"),

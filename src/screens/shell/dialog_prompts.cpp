@@ -41,6 +41,7 @@ QString chosenFile(QFileDialog& dialog)
 
 Answer DialogPrompts::show(const Message& message)
 {
+    notice_.dismiss(); // it would lie over the box
     QMessageBox box(iconOf(message), message.title.isEmpty() ? gctitle_ : message.title, message.text,
                     buttonsOf(message), frontWindow());
     box.setTextFormat(Qt::PlainText);

@@ -40,7 +40,9 @@ protected:
 
     void mailAll()
     {
-        const auto mail = [&](const QString& file, const QString& email) { ps2pdf(session, file, email); };
+        const auto mail = [&](const QString& file, const PageRecipient& recipient) {
+            return ps2pdf(session, file, recipient);
+        };
         printreport(session, cancellingAt(), {output, mail});
     }
 
@@ -53,6 +55,7 @@ TEST_F(Batch, PrintsTheTypedInRecipientAndThenTheListAsOneJob)
     state.occasion = {Occasion::Birthday, "40th Birthday", 40};
     list({"Ann One", "Bob Two"});
 
+    prompts.expectMessage("3 pages went to the printer.");
     EXPECT_THAT(printreport(session, cancellingAt()), SizeIs(2));
     EXPECT_EQ(printers.dialogs, 1);
     ASSERT_THAT(printers.jobs, ElementsAre(ElementsAre(Says("Tom Typed"), Says("Ann One"), Says("Bob Two"))));
@@ -67,6 +70,7 @@ TEST_F(Batch, GivesNoPageToATypedInRecipientWithoutTheOccasionsDate)
     EXPECT_EQ(printers.dialogs, 0);
 
     list({"Ann One"});
+    prompts.expectMessage("1 page went to the printer.");
     printreport(session, cancellingAt());
     EXPECT_THAT(printers.jobs, ElementsAre(ElementsAre(Says("Ann One"))));
 }
@@ -82,10 +86,12 @@ TEST_F(Batch, PrintsNothingWhenThePrinterDialogIsCancelled)
 TEST_F(Batch, EndsItsJobHoweverItStops)
 {
     list({"Ann One", "Bob Two", "Cy Three", "Di Four"});
+    prompts.expectMessage("1 of 4 pages went to the printer.\n\nYou stopped the run.");
     EXPECT_THAT(printreport(session, cancellingAt(1)), SizeIs(1));
 
     state.temp[2].date = {};
-    prompts.expectNotice("No Records to Print");
+    prompts.expectMessage("2 of 4 pages went to the printer.\n\n"
+                          "The run stopped at Cy Three (01/04/1960): No Records to Print");
     EXPECT_THAT(printreport(session, cancellingAt()), SizeIs(2));
 
     printers.afterEachPage = [] { throw Error("Out of spool space."); };
@@ -101,6 +107,7 @@ TEST_F(Batch, FindsTheTemplateByItsFileNameAndFillsItByItsOwnKind)
     const TemplateEntry card = *std::ranges::find(all, false, &TemplateEntry::isCertificate);
 
     state.current.the_form = ' ' + card.report.toLower() + ' ';
+    prompts.expectMessage("1 page went");
     printreport(session, cancellingAt());
     ASSERT_THAT(printers.jobs, SizeIs(1));
     EXPECT_THAT(printers.jobs[0], ElementsAre(Says("Many happy returns")));
@@ -111,6 +118,7 @@ TEST_F(Batch, FindsTheTemplateByItsFileNameAndFillsItByItsOwnKind)
     state.occasion.occ_radio = Occasion::Anniversary;
     state.current.the_form = store.scrntabl.byKey("B-1")->report;
     storeMessage(store, "With love");
+    prompts.expectMessage("1 page went");
     printreport(session, cancellingAt());
     EXPECT_THAT(printers.jobs, SizeIs(2));
     EXPECT_EQ(state.page.variables.txt340_4, "With love");
@@ -126,6 +134,7 @@ TEST_F(Batch, GivesEveryNameAFileOfItsOwnInsideTheFolder)
 {
     list({"Jo Smith", "Jo Smith (2)", "jo smith", "Jo Smith", "../../up", "..", "a\\b\nc", " ", "manual_rev5",
           QString("é").repeated(400), "x" + QString("😀").repeated(150)});
+    prompts.expectMessage(QString("11 PDF files were saved in %1.").arg(output));
     EXPECT_THAT(printreport(session, cancellingAt(), {output}), SizeIs(11));
     EXPECT_THAT(listFiles(output),
                 UnorderedElementsAre("Jo Smith.pdf", "Jo Smith (2).pdf", "jo smith (3).pdf", "Jo Smith (4).pdf",
@@ -142,6 +151,7 @@ TEST_F(Batch, TitlesEachFileForItsOccasionAndRecipient)
         store.database.execute("DELETE FROM cust");
         addRecipient("Ann One", {1960, 1, 2}, [](Recipient& row) { row.anniv_date = row.othr_date = {1985, 6, 1}; });
         buildPrintList(session);
+        prompts.expectMessage("1 PDF file was saved in");
         ASSERT_THAT(printreport(session, cancellingAt(), {output}), SizeIs(1));
         QProcess pdfinfo;
         pdfinfo.start("pdfinfo", {output + "/Ann One.pdf"});
@@ -154,8 +164,11 @@ TEST_F(Batch, StopsAtAFileThatCannotBeWrittenAndNamesIt)
 {
     list({"Ann One", "Bob Two", "Cy Three"});
     makeFolder(output + "/Bob Two.pdf");
-    prompts.expectMessage("Bob Two.pdf");
+    prompts.expectMessage(QString("1 of 3 PDF files was saved in %1.\n\n"
+                                  "The run stopped at Bob Two (01/03/1960): Cannot write %1/Bob Two.pdf")
+                              .arg(output));
     EXPECT_THAT(printreport(session, cancellingAt(), {output}), SizeIs(1));
+    EXPECT_EQ(prompts.messages.back().icon, Message::Icon::Exclamation);
     EXPECT_THAT(listFiles(output), ElementsAre("Ann One.pdf"));
 }
 
@@ -163,12 +176,30 @@ TEST_F(Batch, LeavesOnlyTheFilesThatTheMailClientDidNotGet)
 {
     list({"Smith, John", "No Address"});
     state.temp[1].email.clear();
+    prompts.expectMessage("1 of 2 greetings was handed to the e-mail program.\n\n"
+                          "Not sent:\nNo Address (01/03/1960): no e-mail address in the record\n\n"
+                          "1 PDF file is in " +
+                          output + ".");
     mailAll();
 
     ASSERT_THAT(mailer.sent, SizeIs(1));
     EXPECT_FALSE(mailer.sent[0].account);
     EXPECT_THAT(mailer.sent[0].mail.attachments, ElementsAre(output + "/Smith, John.pdf"));
     EXPECT_THAT(listFiles(output), ElementsAre("No Address.pdf"));
+}
+
+TEST_F(Batch, TheAccountGroupsThoseNotSentByTheReasonAndCountsTheRestOfALongList)
+{
+    QStringList names;
+    for (char letter = 'A'; letter <= 'N'; ++letter)
+        names << QString("%1 Lacking").arg(letter);
+    list(names);
+    for (PageRecipient& row : state.temp)
+        row.email.clear();
+    prompts.expectMessage("No greeting was mailed.\n\nNot sent:\nA Lacking (01/02/1960), B Lacking (01/03/1960), ");
+    mailAll();
+    EXPECT_THAT(prompts.messages.back().text,
+                HasText("L Lacking (01/13/1960), 2 more: no e-mail address in the record\n\n14 PDF files are in"));
 }
 
 } // namespace

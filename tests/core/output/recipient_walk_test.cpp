@@ -54,6 +54,7 @@ TEST_F(RecipientWalks, AMilestoneKeepsALeapDayAndMovesADateWithoutItsYearBack)
 TEST_F(RecipientWalks, PrintsAJobForEachAndReturnsToTheFirst)
 {
     walk.next_name();
+    prompts.expectMessage("3 pages went to the printer.");
     walk.prt_info([] {});
     ASSERT_EQ(printers.jobs.size(), 3U);
     EXPECT_THAT(printers.jobs[0].at(0).text(), HasText("Tess Typed"));
@@ -67,6 +68,7 @@ TEST_F(RecipientWalks, PrintsAJobForEachAndReturnsToTheFirst)
 TEST_F(RecipientWalks, CancelOrAFailingPrinterEndsTheRun)
 {
     printers.cancelledDialog = 2;
+    prompts.expectMessage("1 of 3 pages went to the printer.\n\nYou stopped the run.");
     walk.prt_info([] {});
     EXPECT_EQ(printers.dialogs, 2);
     EXPECT_EQ(printers.jobs.size(), 1U);
@@ -78,6 +80,11 @@ TEST_F(RecipientWalks, CancelOrAFailingPrinterEndsTheRun)
     };
     EXPECT_EQ(errorFrom([&] { walk.prt_info([] {}); }), "Paper jam");
     EXPECT_EQ(state.page.person, "Tess Typed");
+
+    // Cancel in the first dialog calls the run off, with nothing to tell.
+    printers.cancelledDialog = printers.dialogs + 1;
+    walk.prt_info([] {});
+    EXPECT_EQ(printers.jobs.size(), 2U);
 }
 
 } // namespace yp::test

@@ -121,6 +121,7 @@ TEST_F(CardScreens, ForEveryTopicTheSlotShowsWhatPrints)
             EXPECT_THAT(clipped(), IsEmpty());
 
             state.page.variables = {};
+            prompts.expectMessage("1 page went to the printer.");
             click("cmdS0805prt");
             EXPECT_THAT(letters(printers.jobs.back().at(0).text()), HasText(letters(shown)));
             EXPECT_EQ(text("txtTitl612_3") + text("edtTxt612_1"), shown);
@@ -148,6 +149,7 @@ TEST_F(CardScreens, TheChineseZodiacTurnsAtTheLunarNewYearOnScreenAndOnPaper)
             click("cmdS0805nn");
     }
 
+    prompts.expectMessage(QString("%1 pages went to the printer.").arg(cases.size()));
     click("cmdS0805prt"); // a job for each recipient, in order
     ASSERT_EQ(printers.jobs.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i)
@@ -232,6 +234,7 @@ TEST_F(CardScreens, TypedTextReachesThePreviewOnlyAndIsNoChangeOfTheDesign)
     click("cmdS0805preview");
     EXPECT_THAT(printers.jobs.at(0).at(0).text(), HasText("Typed over"));
     EXPECT_EQ(state.page.lttr_date, "Sunday, July 20, 1969");
+    prompts.expectMessage("3 pages went to the printer.");
     menu({"File", "Print"});
     EXPECT_THAT(printers.jobs.at(1).at(0).text(), testing::Not(HasText("Typed over")));
 
@@ -244,12 +247,14 @@ TEST_F(CardScreens, AfterPrintTheFirstRecipientHasTheirDateLineAgain)
 {
     open("card_info_16", "LEFT06");
     click("cmdS0805nn");
+    prompts.expectMessage("3 pages went to the printer.");
     click("cmdS0805prt");
     ASSERT_EQ(printers.jobs.size(), 3U);
     EXPECT_EQ(text("txtPerson"), "Margaret Ann Sullivan");
     EXPECT_EQ(text("txtLttr_dat"), "Sunday, July 20, 1969");
 
     store.sysinfo.change([](Settings& settings) { settings.pdob = 2; });
+    prompts.expectMessage("3 pages went to the printer.");
     click("cmdS0805prt");
     EXPECT_EQ(text("txtLttr_dat"), "July,1969");
 }
@@ -372,6 +377,7 @@ TEST_F(CardScreens, AChangedCardIsKeptUnderANameAndPrintsItsTopicsAfterARestart)
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(kept).center());
     type("txtPerson", "Nina New");
     type("txtBrth_date", "05051960");
+    prompts.expectMessage("1 page went to the printer.");
     expectWindow("frmPrintOptions", [&] {
         click("cmdPrint");
         click("cmdClose");

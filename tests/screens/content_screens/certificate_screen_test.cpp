@@ -52,6 +52,7 @@ TEST_F(CertificateScreens, ShowsEachRecipientsPageAndPrintsThemAll)
     EXPECT_EQ(text("txtStone") + ' ' + text("txtSign"), "Aquamarine Pisces");
     EXPECT_EQ(text("edtTxt612_1"), (*store.table("event").find("196103"))["event"]);
 
+    prompts.expectMessage("3 pages went to the printer.");
     click("cmdS0801print");
     EXPECT_EQ(printers.jobs.size(), 3U);
     EXPECT_EQ(text("txtPerson"), "Margaret Ann Sullivan");

@@ -43,6 +43,7 @@ protected:
         expectWindow("frmPrintOptions", [&] {
             choose("optPDF", 2);
             prompts.expectChooser("", out);
+            prompts.expectMessage(QString("1 PDF file was saved in %1.").arg(out));
             click("cmdSendEmail");
             if (window("frmPrintOptions"))
                 press(Qt::Key_Escape);

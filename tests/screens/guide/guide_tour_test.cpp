@@ -148,6 +148,7 @@ TEST_F(GuideTour, TheComingBirthdaysArePrintedAndMailed)
     expectPicture("frmPrintOptions", "print_options", [this] {
         expectPicture("SendMail", "send_mail", [this] { press(Qt::Key_End); });
         click("cmdSendEmail");
+        prompts.expectMessage("3 pages went to the printer.");
         expectWindow("MarkBirthPrint", [this] {
             screenshot("printed_names");
             click("cmdClose");

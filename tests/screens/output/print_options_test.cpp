@@ -40,6 +40,7 @@ TEST_F(PrintOptions, TheProgressWindowCountsPagesAndItsKeysStopTheRun)
 {
     mark({"A One", "B Two", "C Three", "D Four", "E Five"});
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        prompts.expectMessage("2 of 5 pages went to the printer.\n\nYou stopped the run.");
         QStringList shown;
         printers.afterEachPage = [&] {
             QWidget* status = QApplication::activeModalWidget();
@@ -66,6 +67,7 @@ TEST_F(PrintOptions, CancelCanBeReachedAfterAMessage)
         message.exec();
         QTimer::singleShot(300, status, [status] { QTest::keyClick(status, Qt::Key_Escape); });
     };
+    prompts.expectMessage("1 of 2 pages went to the printer.\n\nYou stopped the run.");
     open(clicking("cmdPrint"));
     EXPECT_THAT(printers.jobs, ElementsAre(SizeIs(1)));
 }
@@ -86,6 +88,8 @@ TEST_F(PrintOptions, ThePrintedNamesListGoesByRowAndOffersOnlyPagesThatWereMade)
         expectWindow("MarkBirthPrint", [&] {
             auto& grid = control<QTreeView>("grdNames");
             EXPECT_EQ(grid.model()->rowCount(), 3);
+            EXPECT_EQ(grid.model()->index(1, 1).data(), "07/20/1970");
+            EXPECT_EQ(grid.model()->index(2, 1).data(), "07/20/1971");
             grid.setCurrentIndex(grid.model()->index(2, 0));
             press(Qt::Key_Space);
             screenshot("MarkBirthPrint");
@@ -156,6 +160,9 @@ TEST_F(PrintOptions, MailingAsksAboutMissingAddressesAndOutlivesARefusedOne)
             type("txtSubject", "For you");
             type("txtMessage", "Dear friend,\nenjoy!");
             prompts.expectMessage("The mail was refused.");
+            prompts.expectMessage("1 of 3 greetings was handed to the e-mail program.\n\nNot sent:\n"
+                                  "Grace Abbott (07/20/1969): The mail was refused.\n"
+                                  "Walter Young (01/01/1950): no e-mail address in the record");
             click("cmdSend");
         });
         click("cmdSendEmail");
@@ -184,7 +191,7 @@ TEST_F(PrintOptions, APasswordThatCannotBeReadIsAskedForAgainBeforeAnythingIsSen
                 click("cmdSave");
             });
             click("cmdSend");
-            prompts.expectNotice("Message sent successfully.");
+            prompts.expectMessage("1 greeting was mailed.");
             click("cmdSend");
         });
         click("cmdSendEmail");

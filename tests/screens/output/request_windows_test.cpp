@@ -1,9 +1,11 @@
 #include "screens/output/output_test.h"
 
-#include <QListView>
+#include <QAbstractItemView>
 
 namespace yp::test {
 namespace {
+
+using testing::ElementsAre;
 
 using RequestWindows = OutputTest;
 
@@ -15,7 +17,7 @@ TEST_F(RequestWindows, NameExceptionsLetsTheUserGoOnGoBackOrPrintTheList)
 
     expectWindow("milestne", [&] {
         screenshot("milestne");
-        EXPECT_EQ(control<QListView>("lstNames").model()->index(0, 0).data(), "Grace Abbott");
+        EXPECT_EQ(control<QAbstractItemView>("lstNames").model()->index(0, 0).data(), "Grace Abbott");
         press(Qt::Key_Return);
     });
     EXPECT_TRUE(loadtabl(desktop()));
@@ -30,6 +32,25 @@ TEST_F(RequestWindows, NameExceptionsLetsTheUserGoOnGoBackOrPrintTheList)
     expectWindow("milestne", clicking("cmdPrintList"));
     EXPECT_FALSE(loadtabl(desktop()));
     EXPECT_THAT(printers.jobs.at(0).at(0).text(), HasText("Walter Young"));
+}
+
+TEST_F(RequestWindows, NamesakesStandApartByTheirDateInNameExceptions)
+{
+    state.occasion = {Occasion::Birthday, "40th Birthday", 40};
+    for (const QDate born : {QDate(1990, 7, 4), QDate(2000, 3, 1)})
+        addRecipient("John Smith", born);
+    addRecipient("Walter Young", {});
+
+    expectWindow("milestne", [&] {
+        const QAbstractItemModel& names = *control<QAbstractItemView>("lstNames").model();
+        QStringList lines;
+        for (int row = 0; row < names.rowCount(); ++row)
+            lines << names.index(row, 0).data().toString() + " | " + names.index(row, 1).data().toString();
+        EXPECT_THAT(lines, ElementsAre("John Smith | 07/04/1990", "John Smith | 03/01/2000", "Walter Young | "));
+        screenshot("milestne_namesakes");
+        press(Qt::Key_Return);
+    });
+    EXPECT_TRUE(loadtabl(desktop()));
 }
 
 TEST_F(RequestWindows, ARefusalIsExplained)

@@ -45,6 +45,7 @@ TEST_P(FirstRun, ANameAndABirthDateGiveAFinishedPage)
     EXPECT_FALSE(previewed.hasCutText());
 
     if (GetParam() != Edition::Basic) {
+        prompts.expectMessage("1 page went to the printer.");
         expectWindow("frmPrintOptions", [this] {
             click("cmdPrint");
             click("cmdClose");
@@ -80,6 +81,7 @@ TEST_F(FirstRun, FromTheReminderToPdfFilesAndThePrintedNames)
     expectWindow("frmPrintOptions", [this] {
         choose("optPDF", 2);
         prompts.expectChooser("", home / "out");
+        prompts.expectMessage(QString("2 PDF files were saved in %1.").arg(home / "out"));
         expectWindow("MarkBirthPrint", [this] {
             EXPECT_EQ(control<QAbstractItemView>("grdNames").model()->rowCount(), 2);
             click("cmdClose");

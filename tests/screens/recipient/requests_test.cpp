@@ -11,6 +11,7 @@ protected:
 
     Page printedPage()
     {
+        prompts.expectMessage("went to the printer.");
         expectWindow("frmPrintOptions", [this] {
             click("cmdPrint");
             click("cmdClose");

@@ -68,6 +68,18 @@ TEST_F(RealPrompts, ANoticeThatAnotherReplacedDoesNotWaitUnseen)
     EXPECT_FALSE(stuck);
 }
 
+TEST_F(RealPrompts, ABoxPutsAwayAPassingNoticeThatWouldLieOverIt)
+{
+    prompts.notice("Message sent");
+    bool covered = true;
+    meanwhile([&] {
+        covered = notice().isVisible();
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+    });
+    prompts.show({.text = "Could not send"});
+    EXPECT_FALSE(covered);
+}
+
 TEST_F(RealPrompts, ANoticeStaysOffOtherApplications)
 {
     prompts.notice("Passing");

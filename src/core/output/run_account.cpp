@@ -1,0 +1,123 @@
+#include "core/output/run_account.h"
+
+#include "base/dates.h"
+
+#include <QDir>
+
+namespace yp {
+namespace {
+
+/// Past a dozen names a message box stops being read; the rest are counted.
+constexpr qsizetype namesShown = 12;
+
+QString counted(int count, const char* one, const char* many)
+{
+    return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+/// "3 pages", or "2 of 5 pages" when not all were made.
+QString share(int made, int of, const char* one, const char* many)
+{
+    return made < of ? QString("%1 of %2").arg(made).arg(counted(of, one, many)) : counted(made, one, many);
+}
+
+QString names(const QStringList& all)
+{
+    QStringList shown = all.mid(0, namesShown);
+    if (all.size() > namesShown)
+        shown << QString("%1 more").arg(all.size() - namesShown);
+    return shown.join(", ");
+}
+
+} // namespace
+
+QString nameAndDate(const PageRecipient& recipient)
+{
+    return recipient.recorded.isValid() ? QString("%1 (%2)").arg(recipient.name, formatDate(recipient.recorded))
+                                        : recipient.name;
+}
+
+RunAccount::RunAccount(Output output, int pages, QString place)
+    : output_(output), pages_(pages), place_(std::move(place))
+{
+}
+
+void RunAccount::delivered(const PageRecipient& recipient, const Delivery& delivery)
+{
+    switch (delivery.way) {
+    case Delivery::Way::Mailed:
+        ++mailed_;
+        return;
+    case Delivery::Way::HandedToMailClient:
+        ++handedOver_;
+        return;
+    case Delivery::Way::NotSent:
+        break;
+    }
+    const auto same = std::ranges::find(notSent_, delivery.reason, &decltype(notSent_)::value_type::first);
+    (same == notSent_.end() ? notSent_.emplace_back(delivery.reason, QStringList()) : *same).second
+        << nameAndDate(recipient);
+}
+
+void RunAccount::stoppedAt(const PageRecipient& recipient, const QString& reason)
+{
+    failure_ = QString("The run stopped at %1: %2").arg(nameAndDate(recipient), reason);
+}
+
+Message RunAccount::message() const
+{
+    QStringList paragraphs;
+    if (output_ == Output::Mail)
+        paragraphs << mailed() << notSent() << kept();
+    else
+        paragraphs << made();
+    if (cancelled_)
+        paragraphs << "You stopped the run.";
+    paragraphs << failure_;
+    paragraphs.removeAll(QString());
+    const bool failed = !notSent_.empty() || !failure_.isEmpty();
+    return {paragraphs.join("\n\n"), {}, failed ? Message::Icon::Exclamation : Message::Icon::Information};
+}
+
+QString RunAccount::made() const
+{
+    if (output_ == Output::Printer) {
+        // The printer dialog may have sent the job to a file.
+        const QString printer = place_.isEmpty()               ? QString("the printer")
+                                : QDir::isAbsolutePath(place_) ? place_
+                                                               : "the printer " + place_;
+        return made_ == 0 ? QString("No page went to %1.").arg(printer)
+                          : QString("%1 went to %2.").arg(share(made_, pages_, "page", "pages"), printer);
+    }
+    if (made_ == 0)
+        return "No PDF file was saved.";
+    return QString("%1 %2 saved in %3.")
+        .arg(share(made_, pages_, "PDF file", "PDF files"), made_ == 1 ? "was" : "were", place_);
+}
+
+QString RunAccount::mailed() const
+{
+    const int went = mailed_ + handedOver_;
+    if (went == 0)
+        return "No greeting was mailed.";
+    return QString("%1 %2 %3.")
+        .arg(share(went, pages_, "greeting", "greetings"), went == 1 ? "was" : "were",
+             handedOver_ > 0 ? "handed to the e-mail program" : "mailed");
+}
+
+QString RunAccount::notSent() const
+{
+    QStringList lines;
+    for (const auto& [reason, recipients] : notSent_)
+        lines << QString("%1: %2").arg(names(recipients), reason);
+    return lines.isEmpty() ? QString() : "Not sent:\n" + lines.join('\n');
+}
+
+QString RunAccount::kept() const
+{
+    return kept_ == 0 ? QString()
+                      : QString("%1 %2 in %3.")
+                            .arg(counted(kept_, "PDF file", "PDF files"), kept_ == 1 ? "is" : "are", place_);
+}
+
+} // namespace yp
