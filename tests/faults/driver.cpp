@@ -23,11 +23,15 @@ namespace {
 struct LoggedPrompts : Prompts {
     Answer show(const Message& message) override
     {
-        // What the work ends by telling, such as how many recipients came in, asks nothing.
-        const bool tells = message.icon == Message::Icon::Information && message.buttons == Message::Buttons::Ok;
-        std::cout << (message.icon == Message::Icon::Stop ? "error "
-                      : tells                             ? "told "
-                                                          : "question ")
+        // What the work ends by telling, such as how many recipients came in, asks nothing; nor does the plain
+        // word on a disk or folder that the user's machine refused.
+        const bool onlyOk = message.buttons == Message::Buttons::Ok;
+        const bool fails =
+            message.icon == Message::Icon::Stop || (onlyOk && message.icon == Message::Icon::Exclamation);
+        const bool tells = onlyOk && message.icon == Message::Icon::Information;
+        std::cout << (fails   ? "error "
+                      : tells ? "told "
+                              : "question ")
                   << message.text.simplified().toStdString() << std::endl;
         return message.buttons == Message::Buttons::YesNo ? Answer::No : Answer::Ignore;
     }
