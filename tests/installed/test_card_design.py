@@ -77,6 +77,7 @@ class CardDesign(InstalledCase):
         self.window("Print Options").click("Print")
         self.window("Print").click("Print")
         [file] = wait_for("the printed file", lambda: list(self.home.glob("*.pdf")))
+        self.window("Falvoria", "1 page went to").click("OK")
         self.window("Print Options").click("Close")
         self.exit()
 

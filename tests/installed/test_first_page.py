@@ -38,5 +38,6 @@ class FirstPage(InstalledCase):
         self.begin("card").click("Print Options")
         self.window("Print Options").click("Print")
         self.print_to_file()
+        self.window("Falvoria", "1 page went to").click("OK")
         self.window("Print Options").click("Close")
         self.exit()
