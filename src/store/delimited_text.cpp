@@ -60,7 +60,7 @@ DelimitedReader DelimitedReader::recognisingSeparator(const QString& path)
     constexpr int sample = 20;
 
     DelimitedReader best(path);
-    std::optional<Error> commasRefused;
+    std::optional<UnreadableText> commasRefused;
     std::size_t bestColumns = 1;
     bool bestEven = false;
     for (const char16_t separator : {u',', u';', u'\t'}) {
@@ -74,7 +74,7 @@ DelimitedReader DelimitedReader::recognisingSeparator(const QString& path)
                 fewest = std::min(fewest, record.values.size());
                 most = std::max(most, record.values.size());
             }
-        } catch (const Error& refusal) {
+        } catch (const UnreadableText& refusal) {
             if (separator == ',')
                 commasRefused = refusal;
             continue;

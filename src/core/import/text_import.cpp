@@ -1,7 +1,6 @@
 #include "core/import/text_import.h"
 
 #include "base/dates.h"
-#include "base/error.h"
 #include "base/text.h"
 #include "core/import/column_map.h"
 #include "store/upkeep.h"
@@ -114,12 +113,11 @@ StagedFile::StagedFile(const QString& path)
             ++rowCount_;
             return true;
         });
-    } catch (const Error& refusal) {
-        if (refusal.kind() != Error::Kind::Recognised)
-            throw;
-        throw Error(refusal.message() +
-                        "\n\nChoose a text file of recipients, with their values separated by commas, semicolons or "
-                        "tabs, as a spreadsheet saves it as CSV or as text.",
+    } catch (const UnreadableText& refusal) {
+        // Here semicolons and tabs will do as well as commas.
+        throw Error(QString("%1, line %2: %3.\n\nSave it again as text with commas, semicolons or tabs between the "
+                            "values, as a spreadsheet saves it as CSV or as text, then import it again.")
+                        .arg(path, QString::number(refusal.line), refusal.reason),
                     Error::Kind::Recognised);
     }
 }

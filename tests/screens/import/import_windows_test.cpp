@@ -142,7 +142,7 @@ TEST_F(ImportWindows, ADamagedFileIsNamedAndLeavesNothingToImport)
     prompts.expectWaitingNotice("There are no records to import.");
     expectWindow("imprt_it", [this] { click("cmdDo_it"); });
     importTextFile(desktop());
-    EXPECT_THAT(prompts.messages.back().text, HasText("separated by commas, semicolons or tabs"));
+    EXPECT_THAT(prompts.messages.back().text, HasText("commas, semicolons or tabs between the values"));
 }
 
 TEST_F(ImportWindows, TheFirstRunNoticeComesOnceAndLeadsToTheImport)
