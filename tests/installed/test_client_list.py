@@ -64,6 +64,7 @@ class ClientList(InstalledCase):
         type_text("pages")
         press("Return")
         wait_for("the last file", (pages / "Zoë Holloway.pdf").exists)
+        self.window("Yesterpress", "were saved in").click("OK")
         self.window("Print Options").click("Close")
         self.exit()
 
@@ -90,6 +91,7 @@ class ClientList(InstalledCase):
         letter = self.window("Send Mail")
         letter.fill("Subject Line", "Many happy returns")
         letter.click("Send")
+        self.window("Yesterpress", "were mailed").click("OK")
         self.window("Print Options").click("Close")
         self.exit()
 
