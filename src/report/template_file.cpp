@@ -35,28 +35,44 @@ Error unusable(const QString& what)
                  Error::Kind::Recognised);
 }
 
-QJsonObject readDocument(const QString& path, const char* format)
+QString damagedOrForeign(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    return QString("The file %1 is damaged, or is not a print template of this program.").arg(path);
+}
+
+QJsonObject readDocument(const QString& path, const char* format, qint64 largest)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
         throw unusable(QString("The file %1 of a print template is missing.").arg(path));
+    if (file.size() > largest)
+        throw unusable(damagedOrForeign(path));
     const QJsonObject document = QJsonDocument::fromJson(readFile(path)).object();
     if (document["format"] != format || document["version"].toInt() < 1)
-        throw unusable(QString("The file %1 is damaged, or is not a print template of this program.").arg(path));
+        throw unusable(damagedOrForeign(path));
     if (document["version"].toInt() > formatVersion)
         throw unusable(QString("The print template %1 was made by a later version of this program.").arg(path));
     return document;
 }
 
-void writeDocument(const QString& path, const char* format, QJsonObject document)
+void writeDocument(const QString& path, const char* format, QJsonObject document, qint64 largest)
 {
     document["format"] = format;
     document["version"] = formatVersion;
-    writeFile(path, QJsonDocument(document).toJson());
+    const QByteArray contents = QJsonDocument(document).toJson();
+    if (contents.size() > largest) {
+        throw Error(QString("The print template %1 would be larger than %2 MB, and could not be opened again. Use "
+                            "fewer or smaller pictures, then save again.")
+                        .arg(path)
+                        .arg(largest >> 20),
+                    Error::Kind::Recognised);
+    }
+    writeFile(path, contents);
 }
 
-Template readDesign(const QString& path)
+Template readDesign(const QString& path, const TemplateLimits& limits = {})
 {
-    const QJsonObject document = readDocument(path, designFormat);
+    const QJsonObject document = readDocument(path, designFormat, limits.design);
     try {
         return templateFromJson(document["template"].toObject());
     } catch (const Error& error) {
@@ -64,26 +80,26 @@ Template readDesign(const QString& path)
     }
 }
 
-void writeDesign(const QString& path, const Template& design)
+void writeDesign(const QString& path, const Template& design, const TemplateLimits& limits = {})
 {
-    writeDocument(path, designFormat, {{"template", templateToJson(design)}});
+    writeDocument(path, designFormat, {{"template", templateToJson(design)}}, limits.design);
 }
 
-Pictures readPictures(const QString& path)
+Pictures readPictures(const QString& path, const TemplateLimits& limits = {})
 {
-    const QJsonObject stored = readDocument(path, picturesFormat)["pictures"].toObject();
+    const QJsonObject stored = readDocument(path, picturesFormat, limits.pictures)["pictures"].toObject();
     Pictures pictures;
     for (auto picture = stored.begin(); picture != stored.end(); ++picture)
         pictures.insert(picture.key(), QByteArray::fromBase64(picture.value().toString().toLatin1()));
     return pictures;
 }
 
-void writePictures(const QString& path, const Pictures& pictures)
+void writePictures(const QString& path, const Pictures& pictures, const TemplateLimits& limits = {})
 {
     QJsonObject stored;
     for (const auto& [key, contents] : pictures.asKeyValueRange())
         stored[key] = QString::fromLatin1(contents.toBase64());
-    writeDocument(path, picturesFormat, {{"pictures", stored}});
+    writeDocument(path, picturesFormat, {{"pictures", stored}}, limits.pictures);
 }
 
 Pictures picturesShown(const Template& design)
@@ -109,11 +125,11 @@ Pictures earlierPictures(const QString& path)
 
 } // namespace
 
-Template loadTemplate(const QString& frxPath)
+Template loadTemplate(const QString& frxPath, const TemplateLimits& limits)
 {
     const Pair pair = pairAt(frxPath);
-    Template design = readDesign(pair.frx);
-    design.pictures = readPictures(pair.frt);
+    Template design = readDesign(pair.frx, limits);
+    design.pictures = readPictures(pair.frt, limits);
     return design;
 }
 
@@ -127,7 +143,7 @@ bool opensAsTemplate(const QString& frxPath)
     }
 }
 
-void saveTemplate(const Template& design, const QString& frxPath)
+void saveTemplate(const Template& design, const QString& frxPath, const TemplateLimits& limits)
 {
     templateFromJson(templateToJson(design)); // Throws rather than write what would not open again.
 
@@ -136,10 +152,17 @@ void saveTemplate(const Template& design, const QString& frxPath)
     const Pictures shown = picturesShown(design);
     Pictures both = earlierPictures(pair.frt);
     both.insert(shown);
-    writePictures(pair.frt, both);
-    writeDesign(pair.frx, design);
+    try {
+        writePictures(pair.frt, both, limits);
+    } catch (const Error&) {
+        if (both.size() == shown.size())
+            throw;
+        both = shown; // with the earlier pictures it would be too large, or the disk too full
+        writePictures(pair.frt, both, limits);
+    }
+    writeDesign(pair.frx, design, limits);
     if (both.size() != shown.size())
-        writePictures(pair.frt, shown);
+        writePictures(pair.frt, shown, limits);
 }
 
 void clearspool(const QString& frxPath)

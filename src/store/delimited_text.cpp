@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "store/code_page.h"
 
+#include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -39,6 +40,36 @@ bool isBinary(char16_t c)
     return c < ' ' && (c < '\t' || c > '\r');
 }
 
+/// The whole file, unless a line of it is longer than `longestLine` bytes.
+QByteArray readLines(const QString& path, qsizetype longestLine)
+{
+    if (longestLine <= 0)
+        return readFile(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileError("read", file);
+    QByteArray contents;
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    qsizetype lineLength = 0;
+    int line = 1;
+    char previous = 0;
+    for (qint64 got; (got = file.read(chunk.data(), chunk.size())) != 0;) {
+        if (got < 0)
+            throw fileError("read", file);
+        for (const char byte : QByteArrayView(chunk).first(got)) {
+            if (byte == '\n' || byte == '\r') {
+                line += byte == '\r' || previous != '\r';
+                lineLength = 0;
+            } else if (++lineLength > longestLine) {
+                throw UnreadableText(path, line, QString("it is longer than %1 bytes").arg(longestLine));
+            }
+            previous = byte;
+        }
+        contents.append(chunk.constData(), got);
+    }
+    return contents;
+}
+
 } // namespace
 
 QString DelimitedRecord::text(qsizetype index) const
@@ -46,8 +77,8 @@ QString DelimitedRecord::text(qsizetype index) const
     return index >= 0 && index < std::ssize(values) ? values[index].text : QString();
 }
 
-DelimitedReader::DelimitedReader(const QString& path, QChar separator)
-    : path_(path), text_(decoded(readFile(path))), separator_(separator.unicode())
+DelimitedReader::DelimitedReader(const QString& path, QChar separator, qsizetype longestLine)
+    : path_(path), text_(decoded(readLines(path, longestLine))), separator_(separator.unicode())
 {
     while (text_.endsWith(dosEndOfFile))
         text_.chop(1);
@@ -198,10 +229,8 @@ UnreadableText DelimitedReader::unreadable(int line, const QString& reason) cons
 }
 
 UnreadableText::UnreadableText(const QString& path, int line, const QString& reason, std::source_location where)
-    : Error(QString("%1, line %2: %3.\n\nSave it again as comma-separated text (CSV), then try again.")
-                .arg(path, QString::number(line), reason),
-            Kind::Recognised, where),
-      line(line), reason(reason)
+    : Error(QString("%1, line %2: %3.").arg(path, QString::number(line), reason), Kind::Recognised, where), line(line),
+      reason(reason)
 {
 }
 

@@ -25,7 +25,8 @@ struct DelimitedRecord {
     QString text(qsizetype index) const;
 };
 
-/// A file that is not comma-separated text, at the line where that shows.
+/// A file that is not delimited text, at the line where that shows. What the user can do depends on what the file was
+/// meant to be, which the caller adds.
 class UnreadableText : public Error {
 public:
     UnreadableText(const QString& path, int line, const QString& reason,
@@ -40,8 +41,9 @@ public:
 /// UnreadableText.
 class DelimitedReader {
 public:
-    /// Throws when the file cannot be read or is not text.
-    explicit DelimitedReader(const QString& path, QChar separator = ',');
+    /// Throws when the file cannot be read or is not text. A line longer than `longestLine` bytes, where one is given,
+    /// is refused as soon as it is met, so that a file far too large for what it should be is never read whole.
+    explicit DelimitedReader(const QString& path, QChar separator = ',', qsizetype longestLine = 0);
 
     /// Separates by whichever of comma, semicolon and tab reads the first records of the file: the one that splits
     /// each of them into the same number of values, and the most, or else the one that splits them most. A comma

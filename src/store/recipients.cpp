@@ -132,4 +132,14 @@ void RecipientTable::clearMarks()
     Query(database_, "UPDATE cust SET chosen = '', picked = '' WHERE chosen > '' OR picked > ''").run();
 }
 
+void RecipientTable::giveBackRoom()
+{
+    // Unused pages only stay for later rows; a file of twice the list's size is not worth keeping.
+    constexpr qint64 fewPages = 256;
+    const qint64 pages = Query(database_, "PRAGMA recipients.page_count").scalar();
+    const qint64 unused = Query(database_, "PRAGMA recipients.freelist_count").scalar();
+    if (unused > fewPages && unused * 2 > pages)
+        database_.execute("VACUUM recipients");
+}
+
 } // namespace yp

@@ -77,6 +77,10 @@ public:
     /// Empties the name list and unmarks everyone.
     void clearMarks();
 
+    /// Shrinks the file when most of it is room left by rows that are gone, as after a restore of a shorter list.
+    /// Only outside a transaction.
+    void giveBackRoom();
+
 private:
     Database& database_;
 };

@@ -102,8 +102,23 @@ bool tryDbf(const QByteArray& input)
     return true;
 }
 
+/// Within a limit on lines a file reads as it does without one; past it, it is refused.
+void checkLimitOnLines(const QByteArray& input)
+{
+    constexpr qsizetype longestLine = 64;
+    qsizetype longest = 0;
+    for (qsizetype length = 0; const char byte : input)
+        longest = std::max(longest, length = byte == '\n' || byte == '\r' ? 0 : length + 1);
+    const QString file = scratchFile("list.txt", input);
+    const auto unlimited = unlessRefused([&] { return readRecords(DelimitedReader(file)); });
+    const auto limited = unlessRefused([&] { return readRecords(DelimitedReader(file, ',', longestLine)); });
+    if (longest <= longestLine ? limited != unlimited : limited.has_value())
+        throw std::logic_error("The limit on lines does not hold as it should.");
+}
+
 bool tryDelimited(const QByteArray& input)
 {
+    checkLimitOnLines(input);
     // As the text import reads it; what is written back always separates by commas.
     const auto records = unlessRefused(
         [&] { return readRecords(DelimitedReader::recognisingSeparator(scratchFile("list.txt", input))); });
@@ -128,6 +143,10 @@ bool tryTemplate(const QByteArray& input)
     const auto design = unlessRefused([path = scratchFile("design.FRX", frx)] { return loadTemplate(path); });
     if (!design)
         return false;
+    const TemplateLimits limits{.design = 512, .pictures = 512};
+    const bool fits = frx.size() <= limits.design && frt.size() <= limits.pictures;
+    if (unlessRefused([&] { return loadTemplate(scratchFile("design.FRX", frx), limits); }).has_value() != fits)
+        throw std::logic_error("The limits on a template's files do not hold as they should.");
 
     Typesetter typesetter;
     const PageValues values = sampleValues();

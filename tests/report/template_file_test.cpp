@@ -123,6 +123,31 @@ TEST(TemplateFile, ADamagedOrForeignFileIsNamedAndLeftAlone)
     EXPECT_FALSE(opensAsTemplate(folder / "A.FRX"));
 }
 
+TEST(TemplateFile, AFileTooLargeForATemplateIsRefusedUnreadAndNeverWritten)
+{
+    const ScratchFolder folder;
+    saveTemplate(withPicture(Qt::red), folder / "A.FRX");
+    const QByteArray sound = readFile(folder / "A.FRX");
+    const TemplateLimits limits{.design = sound.size(), .pictures = readFile(folder / "A.FRT").size()};
+    EXPECT_NO_THROW(loadTemplate(folder / "A.FRX", limits));
+
+    // Blanks after the document still read as JSON, so only the size can refuse it.
+    folder.write("A.FRX", sound + ' ');
+    EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX", limits); }), HasText("A.FRX is damaged"));
+    folder.write("A.FRX", sound);
+    folder.write("A.FRT", readFile(folder / "A.FRT") + ' ');
+    EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX", limits); }), HasText("A.FRT is damaged"));
+    folder.write("A.FRX", sound + QByteArray(TemplateLimits().design, ' '));
+    EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX"); }), HasText("A.FRX is damaged"));
+
+    Template larger = withPicture(Qt::red);
+    larger.pictures.first() += QByteArray(100, 'p');
+    saveTemplate(withPicture(Qt::blue), folder / "B.FRX", limits);
+    const QByteArray earlier = readFile(folder / "B.FRT");
+    EXPECT_THAT(errorFrom([&] { saveTemplate(larger, folder / "B.FRX", limits); }), HasText("smaller pictures"));
+    EXPECT_EQ(readFile(folder / "B.FRT"), earlier);
+}
+
 TEST(TemplateFile, ASaveCutShortBetweenItsFilesLeavesTheEarlierDesignWhole)
 {
     const ScratchFolder folder;

@@ -16,6 +16,16 @@ Fields<Recipient> backedUpFields()
     return Recipient::fields().first(Recipient::fields().size() - 1); // `comments` comes last
 }
 
+/// The name list came from tables whose text columns hold at most 254 characters. A value ten times that long is no
+/// recipient's, and one of hundreds of megabytes would take minutes and gigabytes to restore.
+constexpr qsizetype longestValue = 10 * 254;
+
+/// In bytes of UTF-8, quotes and commas, with room to spare.
+qsizetype longestLine()
+{
+    return backedUpFields().size() * (longestValue + 3) * 3;
+}
+
 Error notABackup(const QString& file, int line, const QString& reason)
 {
     return Error(QString("%1 is not a backup of the name list: line %2 %3. Nothing was restored.\n\n"
@@ -27,8 +37,15 @@ Error notABackup(const QString& file, int line, const QString& reason)
 Recipient recipientFrom(const DelimitedRecord& record, const QString& file)
 {
     const auto refusal = [&](const QString& reason) { return notABackup(file, record.line, reason); };
-    if (record.values.size() != backedUpFields().size())
-        throw refusal(QString("has %1 values, not %2").arg(record.values.size()).arg(backedUpFields().size()));
+    // A spreadsheet that saves the file again drops the last value, which no recipient fills.
+    const qsizetype count = std::ssize(record.values);
+    const qsizetype expected = std::ssize(backedUpFields());
+    if (count != expected && count != expected - 1)
+        throw refusal(QString("has %1 values, not %2").arg(count).arg(expected));
+    for (qsizetype position = 0; position < count; ++position) {
+        if (record.values[position].text.size() > longestValue)
+            throw refusal(QString("holds more than %1 characters as value %2").arg(longestValue).arg(position + 1));
+    }
 
     Recipient recipient;
     qsizetype position = 0;
@@ -49,12 +66,26 @@ Recipient recipientFrom(const DelimitedRecord& record, const QString& file)
 void readBackup(const QString& file, const std::function<void(const Recipient&)>& visit)
 {
     try {
-        DelimitedReader reader(file);
+        DelimitedReader reader(file, ',', longestLine());
         for (DelimitedRecord record; reader.next(record);)
             visit(recipientFrom(record, file));
     } catch (const UnreadableText& unreadable) {
         throw notABackup(file, unreadable.line, "cannot be read: " + unreadable.reason);
     }
+}
+
+/// No backup is written that could not be restored.
+QString checkedForBackup(const Recipient& recipient, const Field<Recipient>& field)
+{
+    QString text = field.get(recipient).toString();
+    if (text.size() > longestValue) {
+        throw Error(QString("The name list was not backed up: a text in the record of %1 is longer than %2 "
+                            "characters.\n\nShorten it, then back up again.")
+                        .arg(recipient.rcpt_name.simplified().left(60))
+                        .arg(longestValue),
+                    Error::Kind::Recognised);
+    }
+    return text;
 }
 
 } // namespace
@@ -67,7 +98,7 @@ void backup_cust(Store& store, const QString& file)
             if (field.type() == ColumnType::Date)
                 writer.addDate(field.get(recipient).toDate());
             else
-                writer.addText(field.get(recipient).toString());
+                writer.addText(checkedForBackup(recipient, field));
         }
         writer.endRecord();
     });
@@ -91,6 +122,12 @@ void restore_cust(Store& store, const QString& file)
                 store.cust.add(recipient);
         });
     });
+    try {
+        store.cust.giveBackRoom();
+    } catch (const Error& error) {
+        if (!error.isForTheUser())
+            throw; // a full disk leaves the file as large as it was, and the names restored
+    }
 }
 
 void askAndBackUp(const Session& session, const QString& question)

@@ -69,6 +69,63 @@ TEST_F(Backup, AFileThatIsNoBackupChangesNothing)
     EXPECT_EQ(names().size(), 2);
 }
 
+TEST_F(Backup, ABackupSavedAgainByASpreadsheetWithoutItsEmptyLastValueRestores)
+{
+    addRecipient("Ann Kept", {1950, 7, 4});
+    addRecipient("Bob Kept", {1952, 7, 4});
+    backup_cust(store, folder.backupFile());
+    const QByteArray saved = readFile(folder.backupFile());
+    addRecipient("Cy Later", {1953, 7, 4});
+
+    writeFile(folder.backupFile(), QByteArray(saved).replace(",\r\n", "\r\n"));
+    restore_cust(store, folder.backupFile());
+    EXPECT_EQ(names(), (QStringList{"Ann Kept", "Bob Kept"}));
+
+    writeFile(folder.backupFile(), QByteArray(saved).replace(",\"X\",\r\n", "\r\n"));
+    EXPECT_THAT(errorFrom([this] { restore_cust(store, folder.backupFile()); }), HasText("has 21 values, not 23"));
+    EXPECT_EQ(names().size(), 2);
+}
+
+TEST_F(Backup, AValueFarTooLongForARecipientIsRefusedAndNeverWritten)
+{
+    addRecipient("Ann Kept", {1950, 7, 4});
+    backup_cust(store, folder.backupFile());
+    const QByteArray good = readFile(folder.backupFile());
+    const QByteArray line = good.left(good.indexOf(',') + 1);
+
+    const std::pair<QByteArray, const char*> cases[] = {
+        {QByteArray("\"") + QByteArray(200'000, 'x') + good, "line 1 cannot be read: it is longer than"},
+        {good + line.left(1) + QByteArray(2541, 'x') + good.mid(line.size() - 2), "line 2 holds more than 2540"},
+        {good + '"' + QByteArray(3000, '\n') + good.mid(1), "line 2 holds more than 2540 characters as value 1"},
+    };
+    addRecipient("Bob Later", {1952, 7, 4});
+    for (const auto& [contents, refusal] : cases) {
+        writeFile(folder.backupFile(), contents);
+        EXPECT_THAT(errorFrom([this] { restore_cust(store, folder.backupFile()); }), HasText(refusal));
+        EXPECT_EQ(names(), (QStringList{"Ann Kept", "Bob Later"}));
+    }
+
+    writeFile(folder.backupFile(), good);
+    addRecipient("Cy Long", {1953, 7, 4}, [](Recipient& r) { r.addr2 = QString(2541, 'y'); });
+    EXPECT_THAT(errorFrom([this] { backup_cust(store, folder.backupFile()); }), HasText("record of Cy Long"));
+    EXPECT_EQ(readFile(folder.backupFile()), good);
+}
+
+TEST_F(Backup, ARestoreOfAShorterListGivesTheRoomBack)
+{
+    addRecipient("Ann Kept", {1950, 7, 4});
+    backup_cust(store, folder.backupFile());
+    store.transact([this] {
+        for (int number = 0; number < 2000; ++number)
+            store.cust.add({.rcpt_name = QString("Later %1").arg(number), .comments = QString(2000, 'c')});
+    });
+    const QString file = pathIn(folder.dbfs(), recipientsFileName);
+    const qint64 before = QFileInfo(file).size();
+    restore_cust(store, folder.backupFile());
+    EXPECT_LT(QFileInfo(file).size() * 10, before);
+    EXPECT_EQ(names(), QStringList{"Ann Kept"});
+}
+
 TEST_F(Backup, OnAFullDiskNothingIsAnnouncedAndNothingLost)
 {
     addRecipient("Ann Kept", {1950, 7, 4});
