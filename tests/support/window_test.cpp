@@ -39,6 +39,7 @@ private:
         if (form) {
             shown_.removeAll(form);
             shown_ << form;
+            QTimer::singleShot(0, form, [this, form] { test_.expectToFit(*form); });
             if (form->isModal())
                 QTimer::singleShot(0, form, [this, form] { test_.runScriptFor(*form); });
         }
@@ -131,6 +132,26 @@ void WindowTest::runScriptFor(Form& form)
         EXPECT_FALSE(form.isVisible()) << form.objectName() << " was left open.";
     }
     form.release();
+}
+
+void WindowTest::expectToFit(const Form& form)
+{
+    if (!form.isVisible())
+        return;
+    const QRect room = form.screen()->availableGeometry();
+    const auto size = [](QSize size) { return QString("%1 by %2").arg(size.width()).arg(size.height()); };
+    if (form.isWindow()) {
+        // The window system places it; what it must leave possible is a place where it is seen whole.
+        const QRect place = form.frameGeometry();
+        EXPECT_TRUE(place.width() <= room.width() && place.height() <= room.height() && room.contains(place.topLeft()))
+            << form.objectName() << " takes " << size(place.size()) << " at " << place.x() << ", " << place.y()
+            << " of " << size(room.size());
+    } else {
+        // A screen lies in the main window, which must be able to shrink to the screen.
+        const QSize least = program->mainWindow().minimumSize();
+        EXPECT_TRUE(least.width() <= room.width() && least.height() <= room.height())
+            << form.objectName() << " needs a main window of " << size(least) << " on " << size(room.size());
+    }
 }
 
 Form* WindowTest::window(const QString& name)

@@ -66,6 +66,9 @@ protected:
     /// Saves the front window as <name>.png in the folder that YESTERPRESS_SCREENSHOTS names, if it names one.
     void screenshot(const QString& name);
 
+    /// Every window, as it opens, lies on the screen whole. Content for which the screen has no room scrolls.
+    void expectToFit(const Form& form);
+
     /// Saves, in the same way, the last message box that the program showed, as the real one looks.
     void screenshotLastMessage(const QString& name);
 

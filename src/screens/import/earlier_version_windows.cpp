@@ -26,7 +26,7 @@ QLayout* pathLine(Form& form, const QString& caption, TextBox* box, const QStrin
 void runWith(Form& form, QLayout* content, QWidget* focus)
 {
     form.setContent(content);
-    content->setSizeConstraint(QLayout::SetFixedSize);
+    form.layout()->setSizeConstraint(QLayout::SetFixedSize);
     focus->setFocus();
     form.runModal();
 }

@@ -94,9 +94,10 @@ void SendMail(Desktop& desktop)
 
     QLabel* sending = named("lblSending", heading("Sending..."));
     sending->hide();
+    std::vector<QWidget*> controls;
     const auto setSending = [&](bool on) {
-        for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            control->setEnabled(!on || control == sending);
+        for (QWidget* control : controls)
+            control->setEnabled(!on);
         sending->setVisible(on);
     };
 
@@ -115,9 +116,11 @@ void SendMail(Desktop& desktop)
     QPushButton* close = form.button("cmdClose", "&Close", form.closer());
     form.setCancelButton(close);
 
-    form.setContent(column({{captioned({{"Subject Line", subject}, {"Message", message}}), 1},
-                            row({helpButton(form, "sendmail"), sending, stretch, send, close})},
-                           14));
+    QWidget* help = helpButton(form, "sendmail");
+    controls = {subject, message, help, send, close};
+    form.setContent(column(
+        {{captioned({{"Subject Line", subject}, {"Message", message}}), 1}, row({help, sending, stretch, send, close})},
+        14));
     subject->setFocus();
     form.runModal();
 }

@@ -67,6 +67,7 @@ void Desktop::openBeside(std::unique_ptr<Form> form)
 void Desktop::open(Form& form)
 {
     open_.push_back(&form);
+    form.fitInto(&form == screen_ ? mainWindow_.roomForScreen() : mainWindow_.roomForWindow());
     form.show();
     form.activateWindow();
     guard([&] { form.opened(); });

@@ -25,7 +25,7 @@ QLayout* besideSymbol(const QString& iconName, QLayout* texts)
 void runFixed(Form& form, QLayout* content, QWidget* focus)
 {
     form.setContent(content);
-    content->setSizeConstraint(QLayout::SetFixedSize);
+    form.layout()->setSizeConstraint(QLayout::SetFixedSize);
     focus->setFocus();
     form.runModal();
 }

@@ -5,6 +5,7 @@
 #include "screens/shell/desktop.h"
 #include "screens/shell/help_window.h"
 #include "screens/widgets/buttons.h"
+#include "screens/widgets/fitted_area.h"
 #include "screens/widgets/labels.h"
 #include "screens/widgets/layouts.h"
 
@@ -61,8 +62,25 @@ const Session& Form::session() const
 
 void Form::setContent(QLayout* content)
 {
-    content->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
-    setLayout(content);
+    content_ = new FittedArea(content);
+    QLayout* frame = column({content_}, 0);
+    frame->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
+    setLayout(frame);
+}
+
+void Form::fitInto(const QSize& room)
+{
+    if (content_) {
+        // What the window has beside its content: margins, and a bar of its own.
+        const QMargins margins = layout()->contentsMargins();
+        QSize around(margins.left() + margins.right(), margins.top() + margins.bottom());
+        if (const QWidget* bar = layout()->menuBar())
+            around.rheight() += bar->sizeHint().height();
+        content_->setRoom(room - around);
+        layout()->activate();
+    }
+    if (isWindow() && (width() > room.width() || height() > room.height()))
+        resize(size().boundedTo(room));
 }
 
 void Form::carryMenuBar(const MenuBar& bar)

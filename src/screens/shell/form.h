@@ -11,6 +11,7 @@
 namespace yp {
 
 class Desktop;
+class FittedArea;
 class LinkLabel;
 class PictureButton;
 struct MenuBar;
@@ -62,8 +63,11 @@ public:
 
     // What a form is built from. Each button gets its name and acts through act().
 
-    /// Sets the layout, with the margins that every window has.
+    /// Sets the layout, with the margins that every window has. Content for which the screen has no room scrolls.
     void setContent(QLayout* content);
+
+    /// Keeps the window, without its frame, within the room.
+    void fitInto(const QSize& room);
 
     /// A bar of its own, for a modal window: that of the main window cannot be reached from there.
     void carryMenuBar(const MenuBar& bar);
@@ -102,6 +106,7 @@ private:
     CloseBox closeBox_;
     FieldTracker fields_;
     QAbstractButton* cancelButton_ = nullptr;
+    FittedArea* content_ = nullptr;
     std::map<QString, Action> actions_;
 };
 

@@ -66,6 +66,21 @@ void MainWindow::showScreen(QWidget& screen)
     frame_->show();
 }
 
+QSize MainWindow::roomForWindow() const
+{
+    // Every window has the frame that this one has.
+    return screen()->availableGeometry().size() - (frameGeometry().size() - size());
+}
+
+QSize MainWindow::roomForScreen() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    QSize around(margins.left() + margins.right(), margins.top() + margins.bottom() + captionHeight);
+    if (const QMenuBar* bar = menuBar())
+        around.rheight() += bar->sizeHint().height();
+    return roomForWindow() - around;
+}
+
 QMenuBar* MainWindow::menuBar() const
 {
     return qobject_cast<QMenuBar*>(layout()->menuBar());

@@ -19,6 +19,12 @@ public:
     /// The screen is shown under its caption, as large as the room and its own maximum size allow.
     void showScreen(QWidget& screen);
 
+    /// The room that its screen has for a window of the program, inside the frame that the window system gives it.
+    QSize roomForWindow() const;
+
+    /// The room for a screen, once the main window fills its own screen.
+    QSize roomForScreen() const;
+
     QMenuBar* menuBar() const;
     QString menuBarName() const;
 

@@ -16,8 +16,9 @@ protected:
     {
         QList<QWidget*> found = desktop().screen()->findChildren<QWidget*>();
         found.removeIf([](QWidget* each) {
-            return !each->isVisible() || !(qobject_cast<QLabel*>(each) || qobject_cast<QAbstractButton*>(each) ||
-                                           qobject_cast<QLineEdit*>(each) || qobject_cast<QAbstractScrollArea*>(each));
+            return !each->isVisible() || each->objectName() == "fittedArea" ||
+                   !(qobject_cast<QLabel*>(each) || qobject_cast<QAbstractButton*>(each) ||
+                     qobject_cast<QLineEdit*>(each) || qobject_cast<QAbstractScrollArea*>(each));
         });
         return found;
     }

@@ -4,6 +4,9 @@
 #include "screens/widgets/text_boxes.h"
 #include "support/window_test.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace yp::test {
 namespace {
 
@@ -164,6 +167,41 @@ TEST_F(Forms, TheProgramGoesOnWhenAFormRefusesToClose)
     EXPECT_TRUE(desktop().hasEnded());
     desktop().runform("recipient");
     EXPECT_EQ(desktop().screen(), nullptr);
+}
+
+} // namespace yp::test
+
+namespace yp::test {
+
+TEST_F(Forms, AWindowTooLargeForTheScreenFitsAndScrollsToEachControl)
+{
+    start();
+    for (const bool fixedSize : {false, true}) {
+        SCOPED_TRACE(fixedSize);
+        Form form(desktop(), "large", "Large");
+        auto* sheet = new QWidget;
+        sheet->setMinimumSize(1600, 1100);
+        QPushButton* last = form.button("cmdLast", "Last", form.closer());
+        form.setContent(column({sheet, row({stretch, last})}));
+        if (fixedSize)
+            form.layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+        expectWindow("large", [&] {
+            const QRect room = form.screen()->availableGeometry();
+            EXPECT_LE(form.frameGeometry().width(), room.width());
+            EXPECT_LE(form.frameGeometry().height(), room.height());
+            auto* found = form.findChild<QScrollArea*>("fittedArea");
+            ASSERT_TRUE(found);
+            QScrollArea& area = *found;
+            EXPECT_TRUE(area.verticalScrollBar()->isVisible() && area.horizontalScrollBar()->isVisible());
+            area.ensureWidgetVisible(last, 0, 0);
+            settle();
+            EXPECT_TRUE(area.viewport()->rect().contains(QRect(last->mapTo(area.viewport(), QPoint()), last->size())));
+            screenshot(fixedSize ? "large_fixed" : "large");
+            click("cmdLast");
+        });
+        form.runModal();
+    }
 }
 
 } // namespace yp::test
