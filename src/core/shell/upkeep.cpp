@@ -6,6 +6,7 @@
 #include "store/upkeep.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace yp {
 namespace {
@@ -52,6 +53,30 @@ void removeSpentJournals(const Session& session)
     const QString dbfs = session.folder.dbfs();
     for (const QString& name : listFiles(dbfs, QString(databaseFileName) + "-mj?????????"))
         removeFile(pathIn(dbfs, name));
+}
+
+void removeLeftOverCopies(const Session& session)
+{
+    static const QRegularExpression unfinished(QRegularExpression::anchoredPattern(R"(.+\.\w{2,3}\.[A-Za-z]{6})"));
+    const Settings settings = session.settings();
+    const ProgramFolder& folder = session.folder;
+    QStringList folders{folder.root(), folder.dbfs(), folder.autobackup(), folder.newdata()};
+    for (const QString& reports : {folder.rpts(), resolvePath(settings.rptpath)}) {
+        if (!reports.isEmpty())
+            folders << reports << graphicsFolder(reports) << shippedCopiesFolder(reports)
+                    << graphicsFolder(shippedCopiesFolder(reports));
+    }
+    if (const QString data = resolvePath(settings.datapath); !data.isEmpty())
+        folders << data;
+    folders.removeDuplicates();
+    for (const QString& each : folders) {
+        if (!QFileInfo(each).isDir())
+            continue;
+        for (const QString& name : listFiles(each)) {
+            if (unfinished.match(name).hasMatch())
+                removeFile(pathIn(each, name));
+        }
+    }
 }
 
 void takeOverWaitingRecipients(Store& store, const QString& home)

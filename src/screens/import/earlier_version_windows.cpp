@@ -6,6 +6,8 @@
 #include "screens/widgets/layouts.h"
 #include "screens/widgets/text_boxes.h"
 
+#include <QScopeGuard>
+
 namespace yp {
 namespace {
 
@@ -38,10 +40,11 @@ void frstscrn(Desktop& desktop)
     Form form(desktop, "frstscrn", importingData);
     const auto answer = [&](bool importNow) {
         return [&, importNow] {
+            // An answer that cannot be kept, as on a full disk, closes the notice too: it comes again next time.
+            const auto close = qScopeGuard([&] { form.release(); });
             form.store().sysinfo.change([](Settings& settings) { settings.frsttime = false; });
             if (importNow)
                 imp_data(desktop);
-            form.release();
         };
     };
     QPushButton* cmdOk = form.button("cmdOk", "&Ok", answer(true));

@@ -36,6 +36,7 @@ bool Program::start()
     if (!attempt([this] { openData(); }))
         return false;
     attempt([this] { removeSpentJournals(*session_); });
+    attempt([this] { removeLeftOverCopies(*session_); });
     attempt([this] { takeOverWaitingRecipients(*store_, home_); });
     attempt([this] { beginRun(); });
     attempt([this] { discardAbandonedCopies(*session_); });

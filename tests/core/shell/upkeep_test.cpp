@@ -17,6 +17,27 @@ TEST_F(Upkeep, RemovesSpentJournalsAndNothingElse)
     EXPECT_EQ(listFiles(folder.dbfs()), before);
 }
 
+TEST_F(Upkeep, RemovesWhatAWriteCutShortLeftInTheProgramsFoldersAndNothingElse)
+{
+    const QString userReports = home / "reports";
+    makeFolder(graphicsFolder(userReports));
+    store.sysinfo.change([&](Settings& settings) { settings.rptpath = asStoredFolder(userReports); });
+    const QStringList leftOver{folder.dbfs() + "/Backup.txt.qWeRty", folder.autobackup() + "/cust.db.AbCdEf",
+                               folder.rpts() + "/B-1.FRX.xYzAbC", graphicsFolder(userReports) + "/logo.png.KlMnOp",
+                               folder.root() + "/version.txt.ZzZzZz"};
+    const QStringList kept{folder.dbfs() + "/cust.db.damaged-20250615-101500", folder.dbfs() + "/notes.txt",
+                           folder.dbfs() + "/Backup.txt.AbCdE1", folder.rpts() + "/B-1.FRX.AbCdEfG",
+                           home / "Letter.pdf.AbCdEf"};
+    makeFolder(folder.autobackup());
+    for (const QString& file : leftOver + kept)
+        writeFile(file, "x");
+    removeLeftOverCopies(session);
+    for (const QString& file : leftOver)
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+}
+
 TEST_F(Upkeep, AddsWhatOlderDataLacksAndLeavesCurrentDataAlone)
 {
     store.sysinfo.change([](Settings& settings) { settings.pdob = 3; });

@@ -145,6 +145,30 @@ TEST_F(ImportWindows, ADamagedFileIsNamedAndLeavesNothingToImport)
     EXPECT_THAT(prompts.messages.back().text, HasText("commas, semicolons or tabs between the values"));
 }
 
+TEST_F(ImportWindows, TheFirstRunNoticeClosesOnAFullDiskAndComesAgainNextTime)
+{
+    for (const QString answer : {"cmdNope", "cmdOk"}) {
+        store.sysinfo.change([](Settings& settings) { settings.frsttime = true; });
+        expectWindow("frstscrn", [&] {
+            {
+                const FullDisk full;
+                prompts.expectMessage("Make room on the disk");
+                click(answer);
+            }
+            if (Form* still = window("frstscrn")) {
+                ADD_FAILURE() << "The notice stayed after " << answer.toStdString();
+                still->release();
+            }
+        });
+        program ? restart() : start();
+        EXPECT_TRUE(store.sysinfo.read().frsttime) << answer.toStdString();
+        EXPECT_EQ(prompts.messages.back().title, "");
+    }
+    expectWindow("frstscrn", [this] { click("cmdNope"); });
+    restart();
+    EXPECT_FALSE(store.sysinfo.read().frsttime);
+}
+
 TEST_F(ImportWindows, TheFirstRunNoticeComesOnceAndLeadsToTheImport)
 {
     const QString earlier = writeDbf(home / "old/dbfs/cust.dbf", {"rcpt_name C(40)", {{"Al Young"}}});
