@@ -242,7 +242,7 @@ TEST_F(RealOutput, EachRecipientIsMailedTheirOwnPageAndThePasswordStaysSecret)
     const SmtpServer server;
     const QStringList names{"Zoë Müller", "Smith, John"};
     mark(names);
-    prompts.expectMessage("2 greetings were mailed.");
+    prompts.expectMessage("2 messages sent successfully.");
     mailThrough(server.account());
 
     const std::vector<ReceivedMail> mails = server.mails();

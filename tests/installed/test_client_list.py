@@ -91,7 +91,7 @@ class ClientList(InstalledCase):
         letter = self.window("Send Mail")
         letter.fill("Subject Line", "Many happy returns")
         letter.click("Send")
-        self.window("Yesterpress", "were mailed").click("OK")
+        self.window("Yesterpress", "messages sent successfully").click("OK")
         self.window("Print Options").click("Close")
         self.exit()
 

@@ -100,6 +100,10 @@ QString RunAccount::mailed() const
     const int went = mailed_ + handedOver_;
     if (went == 0)
         return "No greeting was mailed.";
+    // As a mail server answers for each mail it has taken.
+    if (mailed_ == pages_)
+        return mailed_ == 1 ? QString("Message sent successfully.")
+                            : QString("%1 messages sent successfully.").arg(mailed_);
     return QString("%1 %2 %3.")
         .arg(share(went, pages_, "greeting", "greetings"), went == 1 ? "was" : "were",
              handedOver_ > 0 ? "handed to the e-mail program" : "mailed");

@@ -191,7 +191,7 @@ TEST_F(PrintOptions, APasswordThatCannotBeReadIsAskedForAgainBeforeAnythingIsSen
                 click("cmdSave");
             });
             click("cmdSend");
-            prompts.expectMessage("1 greeting was mailed.");
+            prompts.expectMessage("Message sent successfully.");
             click("cmdSend");
         });
         click("cmdSendEmail");
