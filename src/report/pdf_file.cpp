@@ -23,8 +23,10 @@ void PdfFile::add(const Page& page)
 
 void PdfFile::finish()
 {
-    // A failed flush would go unnoticed by commit().
-    if (painter_.isActive() && !(painter_.finish() && file_.flush() && file_.commit()))
+    // A failed flush would go unnoticed by commit(), and a failed write, which commit() does notice, loses its reason
+    // there: the disk that filled up as the last page was written would be told as an unknown error.
+    if (painter_.isActive() &&
+        !(painter_.finish() && file_.flush() && file_.error() == QFileDevice::NoError && file_.commit()))
         fail();
 }
 

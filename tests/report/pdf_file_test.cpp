@@ -59,13 +59,17 @@ TEST(PdfFile, AnEarlierFileStaysUnlessTheNewOneIsWhole)
 {
     const ScratchFolder folder;
     const QString path = folder.write("a.pdf", "earlier");
-    Page page = samplePage();
-    PdfFile{path}.add(page);
-    // A large picture is written past the file's buffer, and the disk may fill up in the middle of it.
+    const Page text = samplePage();
+    PdfFile{path}.add(text);
+    // A large picture is written past the file's buffer, and the disk may fill up in the middle of it; a page of text
+    // alone is written whole as the file is finished.
+    Page picture = text;
     QImage noise(400, 400, QImage::Format_RGB32);
     QRandomGenerator(1).fillRange(reinterpret_cast<quint32*>(noise.bits()), 400 * 400);
-    page.add(PictureMark{noise, {0, 0, 400, 400}});
-    for (const qint64 room : {500, 40'000}) {
+    picture.add(PictureMark{noise, {0, 0, 400, 400}});
+    const std::pair<const Page&, qint64> cases[] = {{picture, 500}, {picture, 40'000}, {text, 500}, {text, 4'000}};
+    for (const auto& [page, room] : cases) {
+        SCOPED_TRACE(room);
         const FullDisk disk(room);
         try {
             PdfFile pdf(path);
