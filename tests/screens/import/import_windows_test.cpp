@@ -163,6 +163,7 @@ TEST_F(ImportWindows, TheFirstRunNoticeClosesOnAFullDiskAndComesAgainNextTime)
         program ? restart() : start();
         EXPECT_TRUE(store.sysinfo.read().frsttime) << answer.toStdString();
         EXPECT_EQ(prompts.messages.back().title, "");
+        screenshotLastMessage("frstscrn_full_disk");
     }
     expectWindow("frstscrn", [this] { click("cmdNope"); });
     restart();
