@@ -95,7 +95,7 @@ public:
             file->add(page);
             file->finish();
         } catch (const Error& error) {
-            account.stoppedAt(recipient, error.message());
+            account.stoppedAt(recipient, error.forTheUser());
             return Outcome::Failed;
         }
         account.madePage();

@@ -172,6 +172,18 @@ TEST_F(Batch, StopsAtAFileThatCannotBeWrittenAndNamesIt)
     EXPECT_THAT(listFiles(output), ElementsAre("Ann One.pdf"));
 }
 
+TEST_F(Batch, SaysWhatToDoAboutADiskThatFillsUp)
+{
+    list({"Ann One"});
+    prompts.expectMessage("No PDF file was saved.\n\nThe run stopped at Ann One (01/02/1960): Cannot write " + output +
+                          "/Ann One.pdf: " + qt_error_string(EFBIG) + "\n\nMake room on the disk, then try again.");
+    {
+        const FullDisk disk(500);
+        EXPECT_THAT(printreport(session, cancellingAt(), {output}), IsEmpty());
+    }
+    EXPECT_THAT(listFiles(output), IsEmpty());
+}
+
 TEST_F(Batch, LeavesOnlyTheFilesThatTheMailClientDidNotGet)
 {
     list({"Smith, John", "No Address"});
