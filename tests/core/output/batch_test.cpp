@@ -176,11 +176,12 @@ TEST_F(Batch, SaysWhatToDoAboutADiskThatFillsUp)
 {
     list({"Ann One"});
     prompts.expectMessage("No PDF file was saved.\n\nThe run stopped at Ann One (01/02/1960): Cannot write " + output +
-                          "/Ann One.pdf: " + qt_error_string(EFBIG) + "\n\nMake room on the disk, then try again.");
+                          "/Ann One.pdf: " + qt_error_string(EFBIG) + "\n\n");
     {
         const FullDisk disk(500);
         EXPECT_THAT(printreport(session, cancellingAt(), {output}), IsEmpty());
     }
+    EXPECT_THAT(prompts.messages.back().text, HasText("Make room on the disk, then try again."));
     EXPECT_THAT(listFiles(output), IsEmpty());
 }
 
