@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -100,12 +101,39 @@ QByteArray readFile(const QString& path)
     return contents;
 }
 
+// Written under a name of its own first, so that what a kill leaves behind can be told from the user's own files:
+// a finished "NAME.unfinished", or the saving file's "NAME.unfinished.XXXXXX" of six letters.
+const QString unfinishedSuffix = ".unfinished";
+
 void writeFile(const QString& path, const QByteArray& contents)
 {
-    WholeWrites<QSaveFile> file(path);
+    const QFileInfo target(path);
+    if (target.exists() && !target.isWritable())
+        throw Error(QString("Cannot write %1: Permission denied").arg(QDir::toNativeSeparators(path)),
+                    Error::Kind::FileAccess);
+    const QString unfinished = path + unfinishedSuffix;
+    WholeWrites<QSaveFile> file(unfinished);
     // Committing does not notice a failure to write what is still buffered, so flush first.
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush() || !file.commit())
-        throw fileError("write", file);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush() ||
+        !file.commit()) {
+        throw Error(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+                    kindOfFailure(file));
+    }
+    if (target.exists())
+        QFile::setPermissions(unfinished, target.permissions());
+    try {
+        moveFile(unfinished, path);
+    } catch (const Error&) {
+        QFile::remove(unfinished);
+        throw;
+    }
+}
+
+bool isUnfinishedWrite(const QString& fileName)
+{
+    static const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
+        ".+" + QRegularExpression::escape(unfinishedSuffix) + R"((\.[A-Za-z]{6})?)"));
+    return unfinished.match(fileName).hasMatch();
 }
 
 void copyFile(const QString& from, const QString& to)

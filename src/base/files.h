@@ -37,8 +37,12 @@ Error fileError(const QString& action, const QFileDevice& file,
 void makeFolder(const QString& path);
 QByteArray readFile(const QString& path);
 
-/// Writes beside the file and renames, so that an earlier file stays whole until the new one is.
+/// Writes beside the file and renames, so that an earlier file stays whole until the new one is. A file that may not
+/// be written is not replaced.
 void writeFile(const QString& path, const QByteArray& contents);
+
+/// Whether a file of this name is what a write left behind when it was cut short, and nothing else.
+bool isUnfinishedWrite(const QString& fileName);
 
 /// Copies as safely as writeFile() writes, replacing the target.
 void copyFile(const QString& from, const QString& to);

@@ -6,7 +6,6 @@
 #include "store/upkeep.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace yp {
 namespace {
@@ -57,7 +56,6 @@ void removeSpentJournals(const Session& session)
 
 void removeLeftOverCopies(const Session& session)
 {
-    static const QRegularExpression unfinished(QRegularExpression::anchoredPattern(R"(.+\.\w{2,3}\.[A-Za-z]{6})"));
     const Settings settings = session.settings();
     const ProgramFolder& folder = session.folder;
     QStringList folders{folder.root(), folder.dbfs(), folder.autobackup(), folder.newdata()};
@@ -73,7 +71,7 @@ void removeLeftOverCopies(const Session& session)
         if (!QFileInfo(each).isDir())
             continue;
         for (const QString& name : listFiles(each)) {
-            if (unfinished.match(name).hasMatch())
+            if (isUnfinishedWrite(name))
                 removeFile(pathIn(each, name));
         }
     }

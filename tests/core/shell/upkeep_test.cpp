@@ -22,12 +22,19 @@ TEST_F(Upkeep, RemovesWhatAWriteCutShortLeftInTheProgramsFoldersAndNothingElse)
     const QString userReports = home / "reports";
     makeFolder(graphicsFolder(userReports));
     store.sysinfo.change([&](Settings& settings) { settings.rptpath = asStoredFolder(userReports); });
-    const QStringList leftOver{folder.dbfs() + "/Backup.txt.qWeRty", folder.autobackup() + "/cust.db.AbCdEf",
-                               folder.rpts() + "/B-1.FRX.xYzAbC", graphicsFolder(userReports) + "/logo.png.KlMnOp",
-                               folder.root() + "/version.txt.ZzZzZz"};
-    const QStringList kept{folder.dbfs() + "/cust.db.damaged-20250615-101500", folder.dbfs() + "/notes.txt",
-                           folder.dbfs() + "/Backup.txt.AbCdE1", folder.rpts() + "/B-1.FRX.AbCdEfG",
-                           home / "Letter.pdf.AbCdEf"};
+    const QStringList leftOver{
+        folder.dbfs() + "/Backup.txt.unfinished.qWeRty", folder.autobackup() + "/cust.db.unfinished.AbCdEf",
+        folder.rpts() + "/B-1.FRX.unfinished", graphicsFolder(userReports) + "/logo.png.unfinished",
+        folder.root() + "/version.txt.unfinished.ZzZzZz"};
+    // The user's own copies, however they are named.
+    const QStringList kept{folder.dbfs() + "/cust.db.damaged-20250615-101500",
+                           folder.dbfs() + "/notes.txt",
+                           folder.dbfs() + "/cust.db.backup",
+                           folder.dbfs() + "/Backup.txt.backup",
+                           folder.root() + "/notes.txt.backup",
+                           folder.dbfs() + "/Backup.txt.AbCdEf",
+                           folder.rpts() + "/B-1.FRX.unfinished.AbCdE1",
+                           home / "Letter.pdf.unfinished"};
     makeFolder(folder.autobackup());
     for (const QString& file : leftOver + kept)
         writeFile(file, "x");
