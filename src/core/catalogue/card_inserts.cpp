@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/catalogue/current_template.h"
+#include "core/catalogue/template_tree.h"
 #include "core/fill/fill.h"
 
 namespace yp {
@@ -41,6 +42,8 @@ int currentCardDesign(const Session& session)
 
 void chooseCardInsert(const Session& session, CardInsert insert)
 {
+    if (const std::optional<TemplateEntry> entry = session.store.scrntabl.byKey(insert.key()))
+        refuseUnreadable(session, *entry);
     session.store.transact([&] {
         session.store.sysinfo.change([&](Settings& settings) { settings.aln_type = insert.aln_type; });
         makeCurrent(session, insert.key(), insert.name(), insert.key());

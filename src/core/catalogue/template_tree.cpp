@@ -128,6 +128,15 @@ bool pickTemplate(const Session& session, const TemplateEntry& entry)
                                         missing.join(" and ") + " not found.");
         return false;
     }
+    refuseUnreadable(session, entry);
+    makeCurrent(session, entry.scrnname.trimmed(), entry.report.trimmed(), entry.report.trimmed());
+    return true;
+}
+
+void refuseUnreadable(const Session& session, const TemplateEntry& entry)
+{
+    if (!missingFiles(session, entry).isEmpty())
+        return;
     try {
         loadTemplate(templateFile(session, entry));
     } catch (const Error& error) {
@@ -142,8 +151,6 @@ bool pickTemplate(const Session& session, const TemplateEntry& entry)
                         restoring,
                     Error::Kind::Recognised);
     }
-    makeCurrent(session, entry.scrnname.trimmed(), entry.report.trimmed(), entry.report.trimmed());
-    return true;
 }
 
 QStringList deleteCurrentTemplate(const Session& session)

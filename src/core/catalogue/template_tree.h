@@ -51,6 +51,9 @@ QString nameInTree(const Session& session, const TemplateEntry& entry);
 /// recognised error when they do not read as a template.
 bool pickTemplate(const Session& session, const TemplateEntry& entry);
 
+/// Throws a recognised error, in the user's words, when the template's files are there but do not read as a template.
+void refuseUnreadable(const Session& session, const TemplateEntry& entry);
+
 /// Erases the current template's files and hides its row, which leaves the occasion without a template. Gives the
 /// files that were gone already.
 QStringList deleteCurrentTemplate(const Session& session);

@@ -80,6 +80,24 @@ TEST_F(TemplateWindows, ACardIsChosenForTheOccasionAndTheChooserReopensOnIt)
     EXPECT_EQ(state.current.m_scrnname, "RIGHT05");
 }
 
+TEST_F(TemplateWindows, ACardInsertWhoseFileDoesNotReadIsNeverMadeCurrent)
+{
+    writeFile(pathIn(folder.rpts(), "RIGHT05.FRX"), "no template");
+    EXPECT_FALSE(chooseCard([this] {
+        clickPage(5);
+        choose("opgAln_radio", 2);
+        prompts.expectMessage("Card 5, Right (RIGHT05) cannot be used as a print template.");
+        click("cmdOk");
+        ASSERT_FALSE(prompts.messages.empty());
+        EXPECT_EQ(prompts.messages.back().icon, Message::Icon::Exclamation);
+        screenshotLastMessage("tab_damaged_insert");
+        press(Qt::Key_Escape);
+    }));
+    EXPECT_EQ(state.current.m_scrnname, "B-1");
+    EXPECT_EQ(store.sysinfo.read().formtype, "B-1");
+    allowChangingShippedTemplates();
+}
+
 TEST_F(TemplateWindows, AMissingHelpTextDoesNotHoldUpTheCardChooser)
 {
     store.database.execute("DELETE FROM cardhelp WHERE screen = 'tab'");
