@@ -14,6 +14,10 @@
 namespace yp {
 namespace {
 
+// A file is written under a name of its own first, so that what a kill leaves behind can be told from the user's own
+// files: a finished "NAME.unfinished", or the saving file's "NAME.unfinished.XXXXXX" of six letters.
+constexpr char unfinishedSuffix[] = ".unfinished";
+
 Error::Kind kindOfFailure(const QFileDevice& file)
 {
     const auto is = [&](int code) { return file.errorString() == qt_error_string(code); };
@@ -26,7 +30,12 @@ Error::Kind kindOfFailure(const QFileDevice& file)
 
 Error fileError(const QString& action, const QFileDevice& file, std::source_location where)
 {
-    return Error(QString("Cannot %1 %2: %3").arg(action, QDir::toNativeSeparators(file.fileName()), file.errorString()),
+    return fileError(action, file.fileName(), file, where);
+}
+
+Error fileError(const QString& action, const QString& path, const QFileDevice& file, std::source_location where)
+{
+    return Error(QString("Cannot %1 %2: %3").arg(action, QDir::toNativeSeparators(path), file.errorString()),
                  kindOfFailure(file), where);
 }
 
@@ -101,10 +110,6 @@ QByteArray readFile(const QString& path)
     return contents;
 }
 
-// Written under a name of its own first, so that what a kill leaves behind can be told from the user's own files:
-// a finished "NAME.unfinished", or the saving file's "NAME.unfinished.XXXXXX" of six letters.
-const QString unfinishedSuffix = ".unfinished";
-
 void writeFile(const QString& path, const QByteArray& contents)
 {
     const QFileInfo target(path);
@@ -114,11 +119,8 @@ void writeFile(const QString& path, const QByteArray& contents)
     const QString unfinished = path + unfinishedSuffix;
     WholeWrites<QSaveFile> file(unfinished);
     // Committing does not notice a failure to write what is still buffered, so flush first.
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush() ||
-        !file.commit()) {
-        throw Error(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                    kindOfFailure(file));
-    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush() || !file.commit())
+        throw fileError("write", path, file); // the file that the user knows
     if (target.exists())
         QFile::setPermissions(unfinished, target.permissions());
     try {
@@ -132,7 +134,7 @@ void writeFile(const QString& path, const QByteArray& contents)
 bool isUnfinishedWrite(const QString& fileName)
 {
     static const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
-        ".+" + QRegularExpression::escape(unfinishedSuffix) + R"((\.[A-Za-z]{6})?)"));
+        ".+" + QRegularExpression::escape(QLatin1StringView(unfinishedSuffix)) + R"((\.[A-Za-z]{6})?)"));
     return unfinished.match(fileName).hasMatch();
 }
 

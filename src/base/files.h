@@ -34,6 +34,10 @@ QStringList listFiles(const QString& folder, const QString& pattern = "*");
 Error fileError(const QString& action, const QFileDevice& file,
                 std::source_location where = std::source_location::current());
 
+/// The same, naming the file as `path`, for a file written under another name first.
+Error fileError(const QString& action, const QString& path, const QFileDevice& file,
+                std::source_location where = std::source_location::current());
+
 void makeFolder(const QString& path);
 QByteArray readFile(const QString& path);
 
