@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QEventLoop>
-#include <QHash>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -130,16 +129,14 @@ std::optional<SmtpSecurity> securityOfPort(const QString& port)
     return std::nullopt;
 }
 
-SmtpSecurity securityOf(const SmtpAccount& account)
+SmtpSecurity SmtpSecurities::of(const SmtpAccount& account)
 {
     if (const std::optional<SmtpSecurity> security = securityOfPort(account.port))
         return *security;
-    // The program's windows run on one thread, and so does every mailing.
-    static QHash<QString, SmtpSecurity> answers;
     const QString server = serverAddress(account).authority();
-    if (!answers.contains(server))
-        answers.insert(server, securityByGreeting(account));
-    return answers.value(server);
+    if (!answers_.contains(server))
+        answers_.insert(server, securityByGreeting(account));
+    return answers_.value(server);
 }
 
 void sendThroughServer(const SmtpAccount& account, SmtpSecurity security, const Mail& mail)

@@ -10,10 +10,13 @@ class SystemMailer : public Mailer {
 public:
     void sendBySmtp(const SmtpAccount& account, const Mail& mail) override
     {
-        sendThroughServer(account, securityOf(account), mail);
+        sendThroughServer(account, securities_.of(account), mail);
     }
 
     void handToMailClient(const Mail& mail) override { composeInMailClient(mail); }
+
+private:
+    SmtpSecurities securities_;
 };
 
 } // namespace yp
