@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "core/catalogue/template_files.h"
 #include "core/fill/fill.h"
-#include "core/fill/slot_code.h"
+#include "core/fill/slot_walk.h"
 #include "report/field_text.h"
 #include "report/layout.h"
 #include "report/template_file.h"
@@ -22,13 +22,9 @@ struct Showing {
 std::vector<Showing> showingsOf(const Session& session, const TemplateEntry& entry, const QString& table)
 {
     std::vector<Showing> showings;
-    for (const auto column : TemplateEntry::slotCodes) {
-        if (isBlank(entry.*column))
-            continue;
-        const SlotCode code = SlotCode::parse(entry.*column);
-        const std::optional<Category> category = session.store.dbfs.byNumber(code.db_num);
-        if (category && sameName(category->dbfname, table))
-            showings.push_back({code.variable, headingVariableOf(code.variable), category->heading()});
+    for (const Slot& slot : slotsOf(session, entry)) {
+        if (sameName(slot.category.dbfname, table))
+            showings.push_back({slot.code.variable, headingVariableOf(slot.code.variable), slot.category.heading()});
     }
     if (entry.isCertificate()) {
         for (const StandingText& standing : certificateTexts) {

@@ -7,9 +7,11 @@ namespace yp {
 
 std::vector<Slot> slotsOfCurrentTemplate(const Session& session)
 {
-    const TemplateEntry entry =
-        session.store.scrntabl.byKey(session.state.current.m_scrnname).value_or(TemplateEntry{});
+    return slotsOf(session, session.store.scrntabl.byKey(session.state.current.m_scrnname).value_or(TemplateEntry{}));
+}
 
+std::vector<Slot> slotsOf(const Session& session, const TemplateEntry& entry)
+{
     std::vector<Slot> slots;
     for (const auto column : TemplateEntry::slotCodes) {
         if (isBlank(entry.*column))

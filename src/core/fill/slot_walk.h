@@ -10,7 +10,10 @@ struct Slot {
     Category category;
 };
 
-/// The current template's slots, in order, without those that are blank or name no category of content.
+/// A template's slots, in order, without those that are blank or name no category of content.
+std::vector<Slot> slotsOf(const Session& session, const TemplateEntry& entry);
+
+/// The current template's.
 std::vector<Slot> slotsOfCurrentTemplate(const Session& session);
 
 /// What both fills do for a blank date: empties the slots and their headings.
