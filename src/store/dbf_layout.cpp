@@ -71,7 +71,7 @@ DbfLayout readDbfLayout(QByteArrayView file, const QString& path)
         throw damagedDbf(path, "it is cut short");
     const auto memoFormat = memoFormatOf(static_cast<quint8>(file[0]));
     if (!memoFormat)
-        throw Error(QString("%1 is not a table that this program can read.").arg(path));
+        throw Error(QString("%1 is not a table that this program can read.").arg(path), Error::Kind::Recognised);
 
     DbfLayout layout{.firstRowOffset = qFromLittleEndian<quint16>(file.data() + 8),
                      .rowSize = qFromLittleEndian<quint16>(file.data() + 10),
@@ -97,7 +97,7 @@ DbfLayout readDbfLayout(QByteArrayView file, const QString& path)
 
 Error damagedDbf(const QString& path, const QString& reason)
 {
-    return Error(QString("The table %1 is damaged: %2.").arg(path, reason));
+    return Error(QString("The table %1 is damaged: %2.").arg(path, reason), Error::Kind::Recognised);
 }
 
 } // namespace yp

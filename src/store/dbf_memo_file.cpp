@@ -67,7 +67,7 @@ QByteArrayView DbfMemoFile::terminatedMemo(qsizetype start) const
 
 void DbfMemoFile::fail(const QString& reason) const
 {
-    throw Error(QString("The memo file %1 is damaged: %2.").arg(path_, reason));
+    throw Error(QString("The memo file %1 is damaged: %2.").arg(path_, reason), Error::Kind::Recognised);
 }
 
 } // namespace yp

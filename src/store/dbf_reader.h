@@ -39,7 +39,8 @@ struct DbfTable {
 };
 
 /// Reads a dBASE III or type 0x30 table with its memo file. Columns of pictures and other binary data are left out.
-/// Nothing is written. A missing, truncated or garbled file throws an Error that names it.
+/// Nothing is written. A missing, truncated or garbled file throws an Error that names it; a damaged one is
+/// `Recognised`, since it is the user's file to replace.
 DbfTable readDbf(const QString& path);
 
 } // namespace yp

@@ -90,10 +90,15 @@ WindowTest::~WindowTest()
 
 void WindowTest::start(Edition gversion, bool splash)
 {
+    startIn(*this, gversion, splash);
+}
+
+void WindowTest::startIn(const Installation& place, Edition gversion, bool splash)
+{
     program.reset();
     state = {};
     state.window.show_strt = splash;
-    program = std::make_unique<Program>(gversion, folder, home.path(), ports(), state);
+    program = std::make_unique<Program>(gversion, place.folder, place.home.path(), ports(), state);
     if (!program->start())
         throw Error("The program did not start.");
     program->mainWindow().showNormal();

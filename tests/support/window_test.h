@@ -21,6 +21,9 @@ protected:
     /// Starts up, without the splash window unless asked. Start-up clears every recipient's marks.
     void start(Edition gversion = Edition::Professional, bool splash = false);
 
+    /// Starts up in another installation, such as one that has not been started yet.
+    void startIn(const Installation& place, Edition gversion = Edition::Professional, bool splash = false);
+
     /// Exits cleanly and starts again.
     void restart(Edition gversion = Edition::Professional);
 

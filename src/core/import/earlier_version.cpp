@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "core/import/earlier_catalogue.h"
+#include "core/import/imported_recipients.h"
 #include "core/shell/data_merge.h"
 #include "store/transfer.h"
 
@@ -79,6 +80,43 @@ FileCopies::Outcome takeOverTemplates(const Session& session, const QString& fol
     return outcome;
 }
 
+/// The undeleted rows of an earlier table of recipients. One that cannot be used is the user's to replace.
+std::vector<Recipient> earlierRecipients(const QString& file)
+{
+    try {
+        const DbfTable source = readForeignTable(file, Recipient::table);
+        const auto isShared = [&](const Field<Recipient>& field) {
+            return source.columnIndex(QString(field.name)) >= 0;
+        };
+        if (std::ranges::none_of(Recipient::fields(), isShared))
+            throw Error(QString("%1 is not a table of recipients.").arg(file), Error::Kind::Recognised);
+
+        std::vector<Recipient> recipients;
+        for (const DbfRow& row : source.rows) {
+            if (!row.deleted)
+                copyFields(source, row, recipients.emplace_back());
+        }
+        return recipients;
+    } catch (const Error& error) {
+        if (error.kind() != Error::Kind::Recognised)
+            throw;
+        throw Error(error.message() + "\n\nNothing was imported. Choose another table to import.",
+                    Error::Kind::Recognised);
+    }
+}
+
+QString storedAlready(const QString& file, std::size_t count)
+{
+    const QString where = QDir::toNativeSeparators(file);
+    return (count == 1 ? QString("The recipient in %1 is among your recipients already, with the same name and dates.")
+                             .arg(where)
+                       : QString("All %1 recipients in %2 are among your recipients already, with the same names and "
+                                 "dates.")
+                             .arg(count)
+                             .arg(where)) +
+           "\n\nAdd " + (count == 1 ? "it" : "them") + " a second time?";
+}
+
 } // namespace
 
 bool importEarlierRecipients(const Session& session, const QString& typedFile)
@@ -97,13 +135,16 @@ bool importEarlierRecipients(const Session& session, const QString& typedFile)
         return false;
     }
 
-    const DbfTable source = readForeignTable(file, Recipient::table);
-    const auto isShared = [&](const Field<Recipient>& field) { return source.columnIndex(QString(field.name)) >= 0; };
-    if (std::ranges::none_of(Recipient::fields(), isShared))
-        throw Error(QString("%1 is not a table of recipients.").arg(file));
+    const std::vector<Recipient> recipients = earlierRecipients(file);
+    // Both the first installation and this import can bring in the same earlier names.
+    if (areAllStoredAlready(session.store, recipients) && !prompts.confirm(storedAlready(file, recipients.size())))
+        return false;
 
-    const int added = appendRows(session.store.database, Recipient::table, source);
-    prompts.inform("No. of Records Inserted : " + QString::number(added), "Import Complete");
+    addImportedRecipients(session.store, static_cast<int>(recipients.size()), [&](const auto& add) {
+        for (const Recipient& recipient : recipients)
+            add(recipient);
+    });
+    prompts.inform("No. of Records Inserted : " + QString::number(recipients.size()), "Import Complete");
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "base/dates.h"
 #include "base/text.h"
 #include "core/import/column_map.h"
-#include "store/upkeep.h"
+#include "core/import/imported_recipients.h"
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
@@ -162,11 +162,11 @@ void importRows(const Session& session, const StagedFile& file, bool skipFirst)
     int passedOver = 0;
     int unreadDates = 0;
     QDeadlineTimer nextNotice(progressInterval);
-    addInBulk(session.store.database, Recipient::table, file.rowCount(), [&] {
+    addImportedRecipients(session.store, file.rowCount(), [&](const auto& add) {
         file.visitRows(skipFirst ? 1 : 0, [&](const DelimitedRecord& row) {
             const ImportedRow imported = the_ifs(row, pairings);
             if (!imported.recipient.rcpt_name.isEmpty() || imported.recipient.brth_date.isValid()) {
-                session.store.cust.add(imported.recipient);
+                add(imported.recipient);
                 ++added;
                 unreadDates += imported.unreadDates;
             } else {

@@ -5,6 +5,7 @@
 #include "core/shell/installed_files.h"
 #include "store/database.h"
 #include "store/recipients.h"
+#include "store/settings.h"
 #include "store/upkeep.h"
 
 #include <QDir>
@@ -67,15 +68,22 @@ QString shippedDatabase(const ProgramFolder& folder)
     return pathIn(folder.newdata(), databaseFileName);
 }
 
-void olderprocess(const ProgramFolder& folder, const ProgramFolder& older, const StagedData& staged,
-                  const Progress& progress)
+std::optional<TakenOver> olderprocess(const ProgramFolder& folder, const ProgramFolder& older, const StagedData& staged,
+                                      const Progress& progress)
 {
     Database database = Database::inFolder(staged.path());
     takeOverOlderTables(database, older.dbfs(), shippedDatabase(folder), progress);
     takeOverOlderFiles(folder, older, progress);
+
+    const int recipients = RecipientTable(database).count(RecipientSet::All);
+    if (recipients == 0)
+        return std::nullopt;
+    // The Upgrade Notice would invite the import of the very names that are here now.
+    SettingsTable(database).change([](Settings& settings) { settings.frsttime = false; });
+    return TakenOver{.folder = older.root(), .recipients = recipients};
 }
 
-void NewInstall(const ProgramFolder& folder, const QString& home, const Progress& progress)
+std::optional<TakenOver> NewInstall(const ProgramFolder& folder, const QString& home, const Progress& progress)
 {
     progress("Finalizing setup.....");
     const StagedData staged(folder);
@@ -86,9 +94,10 @@ void NewInstall(const ProgramFolder& folder, const QString& home, const Progress
     const ProgramFolder older(pathIn(home, "VYestPro"));
     const bool hasRecipients =
         holds(folder.dbfs(), recipientsFileName) || holds(folder.autobackup(), recipientsFileName);
+    std::optional<TakenOver> takenOver;
     try {
         if (!hasRecipients && QFileInfo::exists(fileOfTable(older.dbfs(), Recipient::table)))
-            olderprocess(folder, older, staged, progress);
+            takenOver = olderprocess(folder, older, staged, progress);
     } catch (const Error& error) {
         // A damaged older installation must not keep this one from ever starting; a sound one gets another turn.
         if (error.kind() != Error::Kind::DiskFull)
@@ -96,6 +105,7 @@ void NewInstall(const ProgramFolder& folder, const QString& home, const Progress
         throw;
     }
     staged.moveIntoPlace();
+    return takenOver;
 }
 
 void upgradeVersion(const ProgramFolder& folder, const Progress& progress)
@@ -117,16 +127,33 @@ bool installationIsWaiting(const ProgramFolder& folder)
     return !current || !QFileInfo::exists(folder.installMarker());
 }
 
-void checkupgrade(const ProgramFolder& folder, const QString& home, const QDateTime& now, const Progress& progress)
+std::optional<TakenOver> checkupgrade(const ProgramFolder& folder, const QString& home, const QDateTime& now,
+                                      const Progress& progress)
 {
+    std::optional<TakenOver> takenOver;
     if (holds(folder.dbfs(), databaseFileName))
         upgradeVersion(folder, progress);
     else
-        NewInstall(folder, home, progress);
+        takenOver = NewInstall(folder, home, progress);
 
     const QString when = QLocale::c().toString(now, "MM/dd/yyyy hh:mm:ss AP");
     writeFile(folder.installMarker(), "installation done on " + when.toUtf8());
     writeFile(folder.versionFile(), dataVersion);
+    return takenOver;
+}
+
+QString takenOverNotice(const TakenOver& takenOver, Edition gversion)
+{
+    const QString folder = QDir::toNativeSeparators(takenOver.folder);
+    QString notice = takenOver.recipients == 1
+                         ? QString("1 recipient was taken over from the earlier version in %1.").arg(folder)
+                         : QString("%1 recipients were taken over from the earlier version in %2.")
+                               .arg(takenOver.recipients)
+                               .arg(folder);
+    if (gversion != Edition::Basic) // whose window has no name list
+        notice +=
+            QString("\n\nClick Search to bring %1 into the name list.").arg(takenOver.recipients == 1 ? "it" : "them");
+    return notice;
 }
 
 void readInEarlierVersion(const ProgramFolder& folder)

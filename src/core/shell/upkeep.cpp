@@ -20,6 +20,37 @@ QString checkedFolder(const Session& session, const QString& stored, const QStri
     return asStoredFolder(folder);
 }
 
+/// Renames a folder of waiting recipients that cannot be taken in, so that the next start does not try again. Gives
+/// its new path, or nothing when it could not be renamed.
+QString setAside(const QString& folder)
+{
+    for (int number = 1; number < 100; ++number) {
+        const QString aside = folder + (number == 1 ? QString(" (damaged)") : QString(" (damaged %1)").arg(number));
+        if (!QFileInfo::exists(aside))
+            return QDir().rename(folder, aside) ? aside : QString();
+    }
+    return {};
+}
+
+Error notTakenOver(const Session& session, const Error& refusal, const QString& folder)
+{
+    const QString importing = session.gversion == Edition::Basic
+                                  ? QString()
+                                  : " through Edit > Utilities > Import names and dates saved in an earlier version";
+    const QString aside = setAside(folder);
+    const QString advice =
+        aside.isEmpty()
+            ? QString("Move the folder %1 away, or the program will try again at each start. You can import another "
+                      "copy of the table%2.")
+                  .arg(QDir::toNativeSeparators(folder), importing)
+            : QString("Its folder is now named \"%1\", so that the program no longer tries at each start: move it "
+                      "away, or import another copy of the table%2.")
+                  .arg(QDir::toNativeSeparators(aside), importing);
+    return Error(refusal.message() + "\n\nThe recipients that an earlier version left there could not be taken over. " +
+                     advice,
+                 Error::Kind::Recognised);
+}
+
 } // namespace
 
 void checkStructure(Store& store)
@@ -77,14 +108,22 @@ void removeLeftOverCopies(const Session& session)
     }
 }
 
-void takeOverWaitingRecipients(Store& store, const QString& home)
+void takeOverWaitingRecipients(const Session& session, const QString& home)
 {
     const QString folder = pathIn(home, "ZQtemp");
     const QString file = pathIn(folder, "cust.dbf");
     if (!QFileInfo::exists(file))
         return;
 
-    const DbfTable waiting = readDbf(file);
+    DbfTable waiting;
+    try {
+        waiting = readDbf(file);
+    } catch (const Error& refusal) {
+        if (refusal.kind() != Error::Kind::Recognised)
+            throw; // a file that cannot be read now may be read at the next start
+        throw notTakenOver(session, refusal, folder);
+    }
+    Store& store = session.store;
     store.transact([&] {
         for (const DbfRow& row : waiting.rows) {
             if (row.deleted)

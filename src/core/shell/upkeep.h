@@ -23,7 +23,8 @@ void removeSpentJournals(const Session& session);
 void removeLeftOverCopies(const Session& session);
 
 /// Appends the recipients that an earlier version left waiting in `ZQtemp` under `home`, and then removes that folder.
-void takeOverWaitingRecipients(Store& store, const QString& home);
+/// A damaged table is told once: its folder is renamed, so that later starts leave it alone.
+void takeOverWaitingRecipients(const Session& session, const QString& home);
 
 /// Brings `datapath` and `rptpath` up to date, asking for a folder that does not exist.
 void checkFolders(const Session& session);

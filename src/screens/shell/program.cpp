@@ -4,7 +4,6 @@
 #include "core/catalogue/styles.h"
 #include "core/ports/printing.h"
 #include "core/shell/autobackup.h"
-#include "core/shell/installation.h"
 #include "core/shell/upkeep.h"
 #include "screens/import/import_windows.h"
 #include "screens/shell/small_windows.h"
@@ -37,10 +36,12 @@ bool Program::start()
         return false;
     attempt([this] { removeSpentJournals(*session_); });
     attempt([this] { removeLeftOverCopies(*session_); });
-    attempt([this] { takeOverWaitingRecipients(*store_, home_); });
+    attempt([this] { takeOverWaitingRecipients(*session_, home_); });
     attempt([this] { beginRun(); });
     attempt([this] { discardAbandonedCopies(*session_); });
     desktop_->guard([this] {
+        if (takenOver_)
+            ports_.prompts.inform(takenOverNotice(*takenOver_, gversion_));
         if (session_->settings().frsttime)
             frstscrn(*desktop_);
     });
@@ -85,7 +86,7 @@ void Program::install()
         return;
     WorkWindow upgrade("upgrade", "Finalize Installation", "Setting up Folders and files ", WorkWindow::Lines::One);
     upgrade.setWindowIcon(QIcon(pathIn(folder_.bmpp(), "quil10.ico")));
-    checkupgrade(folder_, home_, ports_.clock.now(), upgrade.progress());
+    takenOver_ = checkupgrade(folder_, home_, ports_.clock.now(), upgrade.progress());
 }
 
 void Program::openData()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shell/installation.h"
 #include "screens/shell/desktop.h"
 #include "screens/shell/main_window.h"
 
@@ -41,6 +42,7 @@ private:
     State& state_;
     bool running_ = false;
     bool closeRequested_ = false;
+    std::optional<TakenOver> takenOver_;
 
     MainWindow mainWindow_;
     std::unique_ptr<Store> store_;

@@ -45,10 +45,10 @@ TEST_F(EarlierVersion, RecipientsAreAppendedFieldByField)
                                              .rcpt_name = "Zoë \"Zo\" O'Neil, MD",
                                              .brth_date{1912, 2, 29},
                                              .zip = "01234",
-                                             .chosen = true,
                                              .comments = "Likes tea.\nTwo sugars."}));
 
     copyFile(pathIn(folder.dbfs(), "cust.db"), home / "old/dbfs/cust.db");
+    prompts.expectMessage("All 3 recipients in " + home / "old/dbfs/cust.db", Answer::Yes);
     prompts.expectMessage("No. of Records Inserted : 3");
     EXPECT_TRUE(importEarlierRecipients(session, home / "old/dbfs/cust.db"));
 }
@@ -87,7 +87,8 @@ TEST_F(EarlierVersion, EveryFieldOfBothKindsOfTableComesInIntact)
     for (const Field<Recipient>& field : Recipient::fields())
         values << field.get(earlier);
     Recipient expected = earlier;
-    expected.comments.replace("\r\n", "\n"); // the line ends of the earlier platform become ours
+    expected.comments.replace("\r\n", "\n");   // the line ends of the earlier platform become ours
+    expected.chosen = expected.picked = false; // it is for a search to bring them into the name list
     for (const auto kind : {DbfSpec::Kind::DBase3, DbfSpec::Kind::Type30}) {
         SCOPED_TRACE(static_cast<int>(kind));
         store.cust.remove(RecipientSet::All);

@@ -76,12 +76,12 @@ TEST_F(Upkeep, OnlyTheWaitingRecipientsHaveTheirAddressesShifted)
 
     const QString failure = errorFrom([this] {
         const FullDisk full;
-        takeOverWaitingRecipients(store, home.path());
+        takeOverWaitingRecipients(session, home.path());
     });
     EXPECT_NE(failure, "");
     EXPECT_TRUE(QFileInfo::exists(file));
 
-    takeOverWaitingRecipients(store, home.path());
+    takeOverWaitingRecipients(session, home.path());
     EXPECT_EQ(names(), (QStringList{"Ann Here", "Bob New"}));
     EXPECT_EQ(store.cust.find(own)->addr1, "ann@example.com");
     const Recipient taken = store.cust.find(own + 1).value();

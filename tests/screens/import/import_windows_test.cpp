@@ -2,7 +2,9 @@
 #include "support/dbf_writer.h"
 #include "support/window_test.h"
 
+#include <QDir>
 #include <QListWidget>
+#include <QtEndian>
 
 namespace yp::test {
 
@@ -21,6 +23,24 @@ protected:
         list("lstData_from").setCurrentRow(column - 1);
         list("lstData_to").setCurrentItem(list("lstData_to").findItems(label, Qt::MatchExactly).value(0));
         click("cmdAdd");
+    }
+
+    /// Damages an earlier table as a cut copy or a bad sector would: its header claims rows that are not there.
+    static QString claimingRows(const QString& table, quint32 rows)
+    {
+        QByteArray bytes = readFile(table);
+        qToLittleEndian(rows, bytes.data() + 4);
+        writeFile(table, bytes);
+        return table;
+    }
+
+    /// As an earlier version wrote it: marked for printing, though not in the name list.
+    static DbfSpec markedEarlierRecipients()
+    {
+        return {"rcpt_name C(40); brth_date D; chosen C(1); picked C(1); comments M",
+                {{"Zoë Abel", QDate(1880, 3, 1), "", "X", "Likes tea."},
+                 {"Al Young", QDate(1950, 7, 4), "", "X"},
+                 {"Mary Holloway", QDate(1969, 7, 20), "X", "X"}}};
     }
 
     const QString clients =
@@ -195,6 +215,92 @@ TEST_F(ImportWindows, TheFirstRunNoticeComesOnceAndLeadsToTheImport)
         restart();
     }
     EXPECT_EQ(names(), QStringList{"Al Young"});
+}
+
+TEST_F(ImportWindows, NamesThatAFirstInstallationTookOverAreToldOfAndNotImportedAgainUnasked)
+{
+    const Installation fresh(Installation::Stage::Unpacked);
+    const QString earlier = writeDbf(fresh.home / "VYestPro/dbfs/cust.dbf", markedEarlierRecipients());
+    prompts.expectMessage("3 recipients were taken over from the earlier version in " +
+                          QDir::toNativeSeparators(fresh.home / "VYestPro") + '.');
+    startIn(fresh); // without the Upgrade Notice, which would be an unexpected window
+    screenshotLastMessage("taken_over");
+    const Store data(fresh.folder.dbfs());
+    EXPECT_FALSE(data.sysinfo.read().frsttime);
+
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        expectWindow("imp_data", [&] {
+            type("txtFileName", earlier);
+            prompts.expectMessage("All 3 recipients in " + QDir::toNativeSeparators(earlier) +
+                                      " are among your recipients already, with the same names and dates.",
+                                  answer);
+            if (answer == Answer::Yes)
+                prompts.expectMessage("No. of Records Inserted : 3");
+            click("cmdOk");
+            if (answer == Answer::No) {
+                screenshotLastMessage("imp_data_all_there");
+                click("Command1");
+            }
+        });
+        menu({"Edit", "Utilities", "Import names and dates saved in an earlier version"});
+        EXPECT_EQ(data.cust.count(RecipientSet::All), answer == Answer::No ? 3 : 6);
+    }
+}
+
+TEST_F(ImportWindows, ImportedRecipientsComeInUnmarkedAndJoinTheNameListThroughASearch)
+{
+    start();
+    const QString earlier = writeDbf(home / "old/dbfs/cust.dbf", markedEarlierRecipients());
+    expectWindow("imp_data", [&] {
+        type("txtFileName", earlier);
+        prompts.expectMessage("No. of Records Inserted : 3");
+        click("cmdOk");
+    });
+    menu({"Edit", "Utilities", "Import names and dates saved in an earlier version"});
+    EXPECT_EQ(names(RecipientSet::Marked) + names(RecipientSet::Listed), QStringList{});
+
+    prompts.expectMessage("You must choose a name from the list");
+    click("cmdS1001prvw");
+
+    prompts.allowNotices("Searching...");
+    expectWindow("scrn1002", [this] {
+        choose("opgSrchradio", 13);
+        click("cmdSearch");
+    });
+    click("cmdSrch");
+    EXPECT_EQ(names(RecipientSet::Listed), (QStringList{"Zoë Abel", "Al Young", "Mary Holloway"}));
+    EXPECT_EQ(names(RecipientSet::Marked), QStringList{});
+}
+
+TEST_F(ImportWindows, ADamagedEarlierTableIsToldPlainlyAndOnlyOnce)
+{
+    const QString waiting = claimingRows(writeDbf(home / "ZQtemp/cust.dbf", markedEarlierRecipients()), 1U << 31);
+    const QString setAside = QDir::toNativeSeparators(home / "ZQtemp (damaged)");
+    prompts.expectMessage(QDir::toNativeSeparators(waiting) + " is damaged");
+    start();
+    screenshotLastMessage("waiting_damaged");
+    restart(Edition::Card); // tells nothing more
+    EXPECT_THAT(prompts.messages.at(0).text, HasText("is now named \"" + setAside + "\""));
+    EXPECT_TRUE(QFileInfo::exists(home / "ZQtemp (damaged)/cust.dbf"));
+
+    const QString imported = claimingRows(writeDbf(home / "old/dbfs/cust.dbf", markedEarlierRecipients()), ~0U);
+    expectWindow("imp_data", [&] {
+        type("txtFileName", imported);
+        prompts.expectMessage(QDir::toNativeSeparators(imported) + " is damaged");
+        click("cmdOk");
+        screenshotLastMessage("imp_data_damaged");
+        click("Command1");
+    });
+    menu({"Edit", "Utilities", "Import names and dates saved in an earlier version"});
+
+    ASSERT_EQ(prompts.messages.size(), 2U);
+    EXPECT_THAT(prompts.messages[1].text, HasText("Choose another table to import."));
+    for (const Message& told : prompts.messages) {
+        EXPECT_EQ(told.title, "");
+        EXPECT_EQ(told.icon, Message::Icon::Exclamation);
+        EXPECT_THAT(told.text, testing::Not(HasText("Quillory")));
+    }
+    EXPECT_EQ(store.cust.count(RecipientSet::All), 0);
 }
 
 TEST_F(ImportWindows, AChosenReportFolderIsImported)
