@@ -32,20 +32,19 @@ QString setAside(const QString& folder)
     return {};
 }
 
-Error notTakenOver(const Session& session, const Error& refusal, const QString& folder)
+/// What the user can do with waiting recipients that cannot be taken in, whose folder is now `aside`, if anything.
+Error notTakenOver(const Session& session, const Error& refusal, const QString& folder, const QString& aside)
 {
-    const QString importing = session.gversion == Edition::Basic
-                                  ? QString()
-                                  : " through Edit > Utilities > Import names and dates saved in an earlier version";
-    const QString aside = setAside(folder);
-    const QString advice =
-        aside.isEmpty()
-            ? QString("Move the folder %1 away, or the program will try again at each start. You can import another "
-                      "copy of the table%2.")
-                  .arg(QDir::toNativeSeparators(folder), importing)
-            : QString("Its folder is now named \"%1\", so that the program no longer tries at each start: move it "
-                      "away, or import another copy of the table%2.")
-                  .arg(QDir::toNativeSeparators(aside), importing);
+    const QString orImport = session.gversion == Edition::Basic // which has no way to import later
+                                 ? QString()
+                                 : ", or import another copy of the table through Edit > Utilities > Import names "
+                                   "and dates saved in an earlier version";
+    const QString advice = aside.isEmpty()
+                               ? QString("Move the folder %1 away%2; until then the program tries again at each start.")
+                                     .arg(QDir::toNativeSeparators(folder), orImport)
+                               : QString("Its folder is now named \"%1\", so that the program no longer tries at each "
+                                         "start: move it away%2.")
+                                     .arg(QDir::toNativeSeparators(aside), orImport);
     return Error(refusal.message() + "\n\nThe recipients that an earlier version left there could not be taken over. " +
                      advice,
                  Error::Kind::Recognised);
@@ -121,7 +120,7 @@ void takeOverWaitingRecipients(const Session& session, const QString& home)
     } catch (const Error& refusal) {
         if (refusal.kind() != Error::Kind::Recognised)
             throw; // a file that cannot be read now may be read at the next start
-        throw notTakenOver(session, refusal, folder);
+        throw notTakenOver(session, refusal, folder, setAside(folder));
     }
     Store& store = session.store;
     store.transact([&] {
