@@ -2,22 +2,24 @@
 
 #include "base/dates.h"
 
+#include <QRegularExpression>
+
 namespace yp {
 
-QString screenDateLine(QDate date)
+QString dateLine(QDate date, const Settings& settings)
 {
-    return date.isValid() ? longDate(date) : "No Occasion Date";
+    if (settings.pdob == 3)
+        return {};
+    if (!date.isValid())
+        return noOccasionDate;
+    if (settings.pdob == 2)
+        return monthName(date) + ',' + yearKey(date);
+    return longDate(date);
 }
 
 void processDate(PageState& page, const Settings& settings)
 {
-    if (settings.pdob == 3)
-        page.lttr_date.clear();
-    else if (settings.pdob == 2 && page.the_date.isValid())
-        page.lttr_date = monthName(page.the_date) + ',' + yearKey(page.the_date);
-    else
-        page.lttr_date = screenDateLine(page.the_date);
-
+    page.lttr_date = dateLine(page.the_date, settings);
     if (settings.pstone == 0) {
         page.variables.txt015_1.clear();
         page.variables.txt015_2.clear();
@@ -36,6 +38,18 @@ QString titleDate(QDate date, int pdob)
     return formatDate(date);
 }
 
+/// Puts the date in the place of "{d}". Where there is no date to put, the word that leads up to it and the commas or
+/// colons that set it off go too, so that "Turning back the clock to {d}" still reads as a whole line.
+QString withDate(QString title, const QString& date)
+{
+    if (!date.isEmpty() || !title.contains("{d}"))
+        return title.replace("{d}", date);
+    static const QRegularExpression placeholder(
+        R"((?:(?:^|\s+)(?:to|on|of|from|since|in|at|for|until|till|by))?[\s,;:]*\{d\}[,;:]*)",
+        QRegularExpression::CaseInsensitiveOption);
+    return title.replace(placeholder, QString()).simplified();
+}
+
 } // namespace
 
 void get_what_brthday(PageState& page, const OccasionState& occasion, const Settings& settings)
@@ -49,8 +63,7 @@ void get_what_brthday(PageState& page, const OccasionState& occasion, const Sett
                                                 : settings.cmilestone;
     if (pattern.contains("{d}"))
         page.lttr_date.clear();
-    page.what_brthday =
-        pattern.trimmed().replace("{n}", milestone).replace("{d}", titleDate(page.the_date, settings.pdob));
+    page.what_brthday = withDate(pattern.trimmed().replace("{n}", milestone), titleDate(page.the_date, settings.pdob));
 }
 
 } // namespace yp

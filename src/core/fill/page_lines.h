@@ -5,10 +5,12 @@
 // The two lines above the content. Build the date line first: a title that holds the date empties it.
 namespace yp {
 
-/// The date line as the content screens show it, whatever the settings say.
-QString screenDateLine(QDate date);
+inline constexpr auto noOccasionDate = "No Occasion Date";
 
-/// Sets `lttr_date` for `the_date` in the form that the settings ask for, and leaves out stone and sign if they say so.
+/// The date line for a date, in the form that the settings ask for: in full, month and year, or nothing.
+QString dateLine(QDate date, const Settings& settings);
+
+/// Sets `lttr_date` to the date line of `the_date`, and leaves out stone and sign if the settings say so.
 void processDate(PageState& page, const Settings& settings);
 
 /// Sets `what_brthday` from the settings' pattern. For an own date it stays the description that it is.

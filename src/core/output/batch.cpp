@@ -134,7 +134,7 @@ std::vector<PageRecipient> putList(const Session& session, PageMaker& maker, Out
             status.incpage();
         }
         if (!recipient.date.isValid()) {
-            session.state.page.lttr_date = screenDateLine({});
+            session.state.page.lttr_date = noOccasionDate;
             account.stoppedAt(recipient, "No Records to Print");
             break;
         }

@@ -47,8 +47,7 @@ void RecipientWalk::prt_info(const std::function<void()>& onPage)
     PageMaker maker(session_, *entry);
     const auto returnToFirst = [&] {
         moveTo(0);
-        // A title that holds the date has emptied the date line, which the screen shows all the same.
-        processDate(session_.state.page, session_.settings());
+        showLines();
         onPage();
     };
     RunAccount account(RunAccount::Output::Printer, static_cast<int>(count()));
@@ -97,11 +96,12 @@ void RecipientWalk::moveTo(std::size_t place)
     preparePage(session_, at(place));
 }
 
-/// The title line as it prints; the date line in full, whatever the settings say.
+/// The lines as they print, but for the date line that a title holding the date empties: the screen shows the date
+/// in both.
 void RecipientWalk::showLines() const
 {
     buildPageLines(session_);
-    session_.state.page.lttr_date = screenDateLine(session_.state.page.the_date);
+    session_.state.page.lttr_date = dateLine(session_.state.page.the_date, session_.settings());
 }
 
 } // namespace yp

@@ -14,7 +14,6 @@
 #include "screens/widgets/layouts.h"
 
 #include <QPainter>
-#include <QScopedValueRollback>
 
 namespace yp {
 namespace {
@@ -219,12 +218,6 @@ void CardScreen::editMessage()
     if (scrn0890(desktop()))
         variables().txt102_2 = storedMessage(store());
     refresh();
-}
-
-void CardScreen::preview()
-{
-    const QScopedValueRollback shownDateLine(state().page.lttr_date);
-    ContentScreen::preview();
 }
 
 void CardScreen::leave()

@@ -16,7 +16,6 @@ public:
 
     void opened() override;
     void released() override;
-    void preview() override;
     void editMessage() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "screens/widgets/layouts.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace yp {
 
@@ -21,9 +22,14 @@ void ContentScreen::print()
 
 void ContentScreen::preview()
 {
-    buildPageLines(session());
-    genGraphs(session());
-    pre_view(desktop());
+    {
+        // A title that holds the date empties the page's date line, but not the screen's.
+        const QScopedValueRollback shownDateLine(state().page.lttr_date);
+        buildPageLines(session());
+        genGraphs(session());
+        pre_view(desktop());
+    }
+    refresh();
 }
 
 void ContentScreen::previous()

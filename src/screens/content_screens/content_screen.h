@@ -11,7 +11,7 @@ class ContentScreen : public Form {
 public:
     // What the bar `cardinfo` and the screen's own buttons do.
     void print();
-    virtual void preview();
+    void preview();
     virtual void editMessage() = 0;
 
 protected:

@@ -56,6 +56,36 @@ TEST_F(PageLines, FollowTheSettingsAndTheMilestone)
     }
 }
 
+TEST_F(PageLines, WithNothingInPlaceOfTheDateTheTitleStillReadsAsAWholeLine)
+{
+    struct Case {
+        const char* cdob;
+        int pdob;
+        QDate date;
+        const char* title;
+    };
+    const QDate date{1950, 7, 4};
+    const Case cases[] = {
+        {"Turning back the clock to {d}", 3, date, "Turning back the clock"},
+        {"Turning back the clock to {d}", 1, {}, "Turning back the clock"},
+        {"Turning back the clock to {d}", 2, date, "Turning back the clock to 07/1950"},
+        {"Born on {d} in style", 3, date, "Born in style"},
+        {"{d}: a day to remember", 3, date, "a day to remember"},
+        {"Ann, {d}", 3, date, "Ann"},
+        {"Today in history", 3, date, "Today in history"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.cdob);
+        store.sysinfo.change([&](Settings& settings) {
+            settings.cdob = each.cdob;
+            settings.pdob = each.pdob;
+        });
+        state.page.the_date = each.date;
+        buildPageLines(session);
+        EXPECT_EQ(state.page.what_brthday, each.title);
+    }
+}
+
 TEST_F(PageLines, EveryShippedTemplatePrintsAsMuchOfTheDateAsTheSettingSays)
 {
     struct Case {
@@ -68,7 +98,7 @@ TEST_F(PageLines, EveryShippedTemplatePrintsAsMuchOfTheDateAsTheSettingSays)
     const Case cases[] = {
         {"Turning back the clock to {d}", 1, {"Turning back the clock to 07/04/1950"}, {}},
         {"Turning back the clock to {d}", 2, {"Turning back the clock to 07/1950"}, dayOfMonth},
-        {"Turning back the clock to {d}", 3, {"Turning back the clock to"}, {"1950", "07/", "July"}},
+        {"Turning back the clock to {d}", 3, {"Turning back the clock"}, {"clock to", "1950", "07/", "July"}},
         {"Many happy returns", 1, {"Many happy returns", "Tuesday, July 4, 1950"}, {}},
         {"Many happy returns", 2, {"Many happy returns", "July,1950"}, dayOfMonth},
         {"Many happy returns", 3, {"Many happy returns"}, {"1950", "07/", "July"}},

@@ -167,6 +167,65 @@ TEST_F(CertificateScreens, TheCardEditionShowsBirthdaysInPlaceOfAChart)
     EXPECT_EQ(text("edtTxt204_3"), state.page.variables.txt204_3);
 }
 
+TEST_F(CertificateScreens, TheCertificateAndCardScreensShowTheDateAsMuchAsThePagePrintsIt)
+{
+    struct Case {
+        int pdob;
+        QStringList typedIn; ///< title, date line
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {1,
+         {"Turning back the clock to 06/12/1970", "Friday, June 12, 1970"},
+         {"Turning back the clock to 11/30/1972", "Thursday, November 30, 1972"}},
+        {2, {"Turning back the clock to 06/1970", "June,1970"}, {"Turning back the clock to 11/1972", "November,1972"}},
+        {3, {"Turning back the clock", ""}, {"Turning back the clock", ""}},
+    };
+    const auto lines = [this] { return QStringList{text("txtWhat_brt"), text("txtLttr_dat")}; };
+    addRecipient("Bob Best", {1972, 11, 30});
+    for (const auto& [key, previewButton, nextButton, previousButton] :
+         {std::tuple("B-1", "cmdS0801preview", "cmdNextcard", "cmdPrevcard"),
+          {"CARD01", "cmdS0805preview", "cmdS0805nn", "cmdS0805pn"}}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(QString("%1, pdob %2").arg(key).arg(each.pdob).toStdString());
+            desktop().runform("recipient");
+            useTemplate(key);
+            type("txtPerson", "Ada Byron");
+            type("txtBrth_date", "06121970");
+            expectWindow("birthdaydetails", [&] {
+                choose("optBirthdates", each.pdob);
+                click("cmdupdate");
+            });
+            menu({"Edit", "Template properties"});
+            click("cmdGo");
+            EXPECT_EQ(lines(), each.typedIn);
+            if (each.pdob == 3)
+                screenshot(QString("%1_without_date").arg(screenName()));
+
+            expectWindow("preview", [this] {
+                click("cmdPrint");
+                click("cmdClose");
+            });
+            click(previewButton);
+            const QString printed = printers.jobs.back().front().text().simplified();
+            EXPECT_THAT(printed, HasText(each.typedIn[0]));
+            EXPECT_EQ(printed.contains("06/12/1970"), each.pdob == 1);
+            EXPECT_EQ(printed.contains("06/1970"), each.pdob == 2);
+            EXPECT_EQ(printed.contains("clock to"), each.pdob != 3);
+            EXPECT_EQ(lines(), each.typedIn);
+
+            click(nextButton);
+            EXPECT_EQ(lines(), each.listed);
+            click(previousButton);
+            EXPECT_EQ(lines(), each.typedIn);
+            prompts.expectMessage("2 pages went to the printer.");
+            click(key == QString("B-1") ? "cmdS0801print" : "cmdS0805prt");
+            EXPECT_EQ(lines(), each.typedIn);
+            press(Qt::Key_Escape);
+        }
+    }
+}
+
 TEST_F(CertificateScreens, WithoutItsTemplateItReturnsToTheRecipientWindow)
 {
     prompts.expectMessage("Please choose a print template");

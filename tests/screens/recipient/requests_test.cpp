@@ -118,8 +118,10 @@ TEST_F(RecipientRequests, TheAgeOfACelebrationDateResetsTheMilestone)
 TEST_F(RecipientRequests, TheTitleShowsAsMuchOfTheDateAsThePrintOptionsSay)
 {
     typeRecipient("Ada Byron", "12101965");
-    const std::pair<int, const char*> settings[] = {{1, "12/10/1965"}, {2, "12/1965"}, {3, ""}};
-    for (const auto& [pdob, date] : settings) {
+    const std::pair<int, const char*> settings[] = {{1, "Turning back the clock to 12/10/1965"},
+                                                    {2, "Turning back the clock to 12/1965"},
+                                                    {3, "Turning back the clock"}};
+    for (const auto& [pdob, title] : settings) {
         expectWindow("birthdaydetails", [&] {
             choose("optBirthdates", pdob);
             click("cmdupdate");
@@ -132,7 +134,8 @@ TEST_F(RecipientRequests, TheTitleShowsAsMuchOfTheDateAsThePrintOptionsSay)
         });
         click("cmdS1001prvw");
         const QString printed = printers.jobs.back().front().text().simplified();
-        EXPECT_THAT(printed, HasText(QString("Turning back the clock to %1").arg(date).trimmed()));
+        EXPECT_THAT(printed, HasText(title));
+        EXPECT_EQ(printed.contains("clock to"), pdob != 3);
         EXPECT_EQ(printed.contains("12/10/1965"), pdob == 1);
         EXPECT_EQ(printed.contains("12/1965"), pdob == 2);
     }
