@@ -38,7 +38,7 @@ QUrl serverAddress(const SmtpAccount& account)
     url.setHost(account.host.trimmed());
     url.setPort(portOf(account));
     if (url.host().isEmpty() || url.port() <= 0)
-        throw Error("The SMTP host or port in the e-mail settings is not valid.");
+        throw MailNotSent("The SMTP host or port in the e-mail settings is not valid.", MailNotSent::Reach::EveryMail);
     return url;
 }
 
@@ -49,9 +49,36 @@ QByteArray serverUrl(const SmtpAccount& account, SmtpSecurity security)
     return url.toEncoded();
 }
 
-[[noreturn]] void cannotSend(const SmtpAccount& account, const QString& reason)
+[[noreturn]] void cannotSend(const SmtpAccount& account, const QString& reason,
+                             MailNotSent::Reach reach = MailNotSent::Reach::EveryMail)
 {
-    throw Error(QString("Cannot send mail through %1: %2").arg(account.host.trimmed(), reason));
+    throw MailNotSent(QString("Cannot send mail through %1: %2").arg(account.host.trimmed(), reason), reach);
+}
+
+/// What fails before the server has seen a mail, and so fails every mail alike: the way there, the encryption and
+/// the login. Once the mail is under way, a failure is that mail's.
+MailNotSent::Reach reachOf(CURLcode result, CURL* transfer)
+{
+    switch (result) {
+    case CURLE_URL_MALFORMAT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_REMOTE_ACCESS_DENIED: // the greeting refused
+    case CURLE_USE_SSL_FAILED:       // no STARTTLS
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_AUTH_ERROR:
+        return MailNotSent::Reach::EveryMail;
+    case CURLE_OPERATION_TIMEDOUT: {
+        curl_off_t connected = 0;
+        const bool never =
+            curl_easy_getinfo(transfer, CURLINFO_CONNECT_TIME_T, &connected) == CURLE_OK && connected == 0;
+        return never ? MailNotSent::Reach::EveryMail : MailNotSent::Reach::ThisMail;
+    }
+    default:
+        return MailNotSent::Reach::ThisMail;
+    }
 }
 
 /// Connects and listens, keeping the windows alive, without a word of its own but a goodbye.
@@ -141,6 +168,11 @@ SmtpSecurity SmtpSecurities::of(const SmtpAccount& account)
 
 void sendThroughServer(const SmtpAccount& account, SmtpSecurity security, const Mail& mail)
 {
+    try {
+        checkedSender(account.user);
+    } catch (const Error& error) {
+        throw MailNotSent(error.message(), MailNotSent::Reach::EveryMail);
+    }
     QBuffer message;
     message.setData(mailMessage(account.user, mail));
     message.open(QIODevice::ReadOnly);
@@ -150,8 +182,10 @@ void sendThroughServer(const SmtpAccount& account, SmtpSecurity security, const 
         curl_slist_append(nullptr, qUtf8Printable(checkedAddress(mail.to))), curl_slist_free_all);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer(curl_easy_init(), curl_easy_cleanup);
     const auto check = [&](CURLcode result) {
-        if (result != CURLE_OK)
-            cannotSend(account, reason[0] ? reason.data() : curl_easy_strerror(result));
+        if (result != CURLE_OK) {
+            cannotSend(account, reason[0] ? reason.data() : curl_easy_strerror(result),
+                       reachOf(result, transfer.get()));
+        }
     };
     const auto set = [&](CURLoption option, auto value) { check(curl_easy_setopt(transfer.get(), option, value)); };
 

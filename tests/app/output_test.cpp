@@ -260,41 +260,62 @@ TEST_F(RealOutput, EachRecipientIsMailedTheirOwnPageAndThePasswordStaysSecret)
         EXPECT_FALSE(readFile(files.next()).contains(server.account().password.toUtf8())) << files.filePath();
 }
 
-TEST_F(RealOutput, AWrongPasswordFailsEveryMail)
+TEST_F(RealOutput, AServerThatRefusesEveryMailStopsTheMailingAtItsFirstBoxAndTheAccountNamesEveryone)
 {
-    const SmtpServer server;
-    SmtpAccount account = server.account();
-    account.password = "wrong";
-    mark({"Ann Abbott", "Bob Baker"});
-    expectFailures(2);
-    prompts.expectMessage("No greeting was mailed.");
-    mailThrough(account);
-    EXPECT_THAT(server.mails(), SizeIs(0));
-    EXPECT_THAT(prompts.messages.back().text,
-                HasText("\nAnn Abbott (07/04/1951), Bob Baker (07/04/1952): Cannot send"));
-}
-
-TEST_F(RealOutput, AnUntrustedServerNeverSeesThePassword)
-{
-    const SmtpServer server({.trusted = false});
-    mark({"Ann Abbott", "Bob Baker"});
-    expectFailures(2);
-    prompts.expectMessage("No greeting was mailed.");
-    mailThrough(server.account());
-    EXPECT_EQ(server.passwordsSeen(), 0);
-}
-
-TEST_F(RealOutput, ADroppedConnectionCostsOnlyThatMail)
-{
-    const SmtpServer server({.dropMail = 2});
+    const QString closedPort = SmtpServer().account().port; // nobody listens there once it has gone
+    struct Case {
+        const char* refusal;
+        SmtpServerSettings server;
+        std::function<void(SmtpAccount&)> account;
+        qsizetype passwordsSeen;
+    };
+    const Case cases[] = {
+        {"a refused login", {}, [](SmtpAccount& account) { account.password = "wrong"; }, 1},
+        {"no STARTTLS", {.tls = "none"}, [](SmtpAccount&) {}, 0},
+        {"an untrusted certificate", {.trusted = false}, [](SmtpAccount&) {}, 0},
+        {"no connection", {}, [&](SmtpAccount& account) { account.port = closedPort; }, 0},
+    };
     mark({"Ann Abbott", "Bob Baker", "Cy Cole"});
-    expectFailures(1);
-    prompts.expectMessage("2 of 3 greetings were mailed.");
-    mailThrough(server.account());
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.refusal);
+        const SmtpServer server(each.server);
+        SmtpAccount account = server.account();
+        each.account(account);
+        expectFailures(1);
+        prompts.expectMessage("No greeting was mailed.");
+        mailThrough(account);
+        EXPECT_THAT(server.mails(), SizeIs(0));
+        EXPECT_EQ(server.passwordsSeen(), each.passwordsSeen);
 
-    const std::vector<ReceivedMail> mails = server.mails();
-    ASSERT_THAT(mails, SizeIs(2));
-    EXPECT_THAT(mails[1].recipients, ElementsAre("3@example.com"));
+        const Message& box = prompts.messages.at(prompts.messages.size() - 2);
+        EXPECT_THAT(box.text, HasText("The mailing stops here: every other mail would fail alike."));
+        const QString told = prompts.messages.back().text;
+        EXPECT_THAT(told, HasText("\nAnn Abbott (07/04/1951), Bob Baker (07/04/1952), Cy Cole (07/04/1953): Cannot "
+                                  "send mail through 127.0.0.1: "));
+        EXPECT_THAT(told, HasText("The run stopped at Ann Abbott (07/04/1951): every other mail would fail alike"));
+        EXPECT_EQ(prompts.messages.back().icon, Message::Icon::Exclamation);
+        if (each.passwordsSeen == 1) {
+            showForPicture(box, "refusal_box");
+            showForPicture(prompts.messages.back(), "refusal_account");
+        }
+    }
+}
+
+TEST_F(RealOutput, AMailThatTheServerTurnsAwayCostsOnlyThatMail)
+{
+    mark({"Ann Abbott", "Bob Baker", "Cy Cole"});
+    for (const SmtpServerSettings& settings :
+         {SmtpServerSettings{.dropMail = 2}, {.refusedAddress = "2@example.com"}}) {
+        const SmtpServer server(settings);
+        expectFailures(1);
+        prompts.expectMessage("2 of 3 greetings were mailed.");
+        mailThrough(server.account());
+
+        const std::vector<ReceivedMail> mails = server.mails();
+        ASSERT_THAT(mails, SizeIs(2));
+        EXPECT_THAT(mails[1].recipients, ElementsAre("3@example.com"));
+        EXPECT_THAT(prompts.messages.back().text, testing::Not(HasText("stopped")));
+    }
 }
 
 TEST_F(RealOutput, EachRunEndsWithOneAccountOfWhatItMadeAndWhoWasNotSent)

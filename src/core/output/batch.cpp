@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+#include <span>
+
 namespace yp {
 namespace {
 
@@ -32,6 +34,9 @@ public:
 
     /// A failure, which the account tells of, stops the run.
     virtual Outcome put(const Page& page, const PageRecipient& recipient, RunAccount& account) = 0;
+
+    /// Told of each recipient that a failure left without a page.
+    virtual void notReached(const PageRecipient&, RunAccount&) {}
 
     virtual void close(RunAccount&) {}
 };
@@ -100,11 +105,24 @@ public:
         }
         account.madePage();
         if (run_.deliver) {
-            account.delivered(recipient, run_.deliver(path, recipient));
+            const Delivery delivery = run_.deliver(path, recipient);
+            account.delivered(recipient, delivery);
             if (QFileInfo::exists(path))
                 account.keptFile();
+            if (delivery.stopsRun) {
+                refusal_ = delivery.reason;
+                account.stoppedAt(recipient, "every other mail would fail alike");
+                return Outcome::Failed;
+            }
         }
         return Outcome::Taken;
+    }
+
+    /// Those after a refusal of every mail are not sent for the same reason.
+    void notReached(const PageRecipient& recipient, RunAccount& account) override
+    {
+        if (!refusal_.isEmpty())
+            account.delivered(recipient, {Delivery::Way::NotSent, refusal_});
     }
 
 private:
@@ -112,6 +130,7 @@ private:
     const PdfRun& run_;
     const Occasion occasion_;
     PdfNames names_;
+    QString refusal_;
 };
 
 std::optional<TemplateEntry> templateToPrint(const Session& session)
@@ -121,12 +140,19 @@ std::optional<TemplateEntry> templateToPrint(const Session& session)
     return current && sameName(current->report, the_form) ? current : session.store.scrntabl.byReport(the_form);
 }
 
+void leaveOut(Outlet& outlet, std::span<const PageRecipient> recipients, RunAccount& account)
+{
+    for (const PageRecipient& recipient : recipients)
+        outlet.notReached(recipient, account);
+}
+
 std::vector<PageRecipient> putList(const Session& session, PageMaker& maker, Outlet& outlet, PrintStatus& status,
                                    RunAccount& account)
 {
+    const std::vector<PageRecipient>& temp = session.state.temp;
     std::vector<PageRecipient> made;
-    for (const PageRecipient& recipient : session.state.temp) {
-        if (&recipient != &session.state.temp.front()) {
+    for (const PageRecipient& recipient : temp) {
+        if (&recipient != &temp.front()) {
             if (status.wasCancelled()) {
                 account.cancelled();
                 break;
@@ -139,8 +165,10 @@ std::vector<PageRecipient> putList(const Session& session, PageMaker& maker, Out
             break;
         }
         const Outcome outcome = outlet.put(maker.pageFor(recipient), recipient, account);
-        if (outcome == Outcome::Failed)
+        if (outcome == Outcome::Failed) {
+            leaveOut(outlet, std::span(temp).subspan(static_cast<std::size_t>(&recipient - temp.data()) + 1), account);
             break;
+        }
         if (outcome == Outcome::Taken)
             made.push_back(recipient);
     }
@@ -173,7 +201,9 @@ std::vector<PageRecipient> runInto(Outlet& outlet, const Session& session, const
     std::vector<PageRecipient> made;
     try {
         const bool goesOn = !withTypedIn || outlet.put(maker.pageFor(typedIn), typedIn, account) != Outcome::Failed;
-        if (goesOn && listPages > 0)
+        if (!goesOn)
+            leaveOut(outlet, session.state.temp, account);
+        else if (listPages > 0)
             made = putList(session, maker, outlet, *openStatus(listPages), account);
     } catch (const Error&) {
         outlet.close(account);

@@ -14,16 +14,23 @@ bool usesSmtp(const Settings& settings)
 
 Delivery cdomail(const Session& session, const Settings& settings, const Mail& mail, const PageRecipient& recipient)
 {
+    const auto notSent = [&](const Error& error, bool everyMail) {
+        session.prompts().alert(
+            QString("Could not send message using SMTP.\n\n%1, %2\n%3%4")
+                .arg(nameAndDate(recipient), mail.to, error.message(),
+                     everyMail ? "\n\nThe mailing stops here: every other mail would fail alike." : ""));
+        return Delivery{Delivery::Way::NotSent, error.message(), everyMail};
+    };
     try {
         const std::optional<QString> password = storedPassword(session);
         if (!password)
-            throw Error(unreadablePassword);
+            throw MailNotSent(unreadablePassword, MailNotSent::Reach::EveryMail);
         session.ports.mailer.sendBySmtp(
             {settings.chost.trimmed(), settings.cport.trimmed(), settings.cuser.trimmed(), password->trimmed()}, mail);
+    } catch (const MailNotSent& error) {
+        return notSent(error, error.reach() == MailNotSent::Reach::EveryMail);
     } catch (const Error& error) {
-        session.prompts().alert(QString("Could not send message using SMTP.\n\n%1, %2\n%3")
-                                    .arg(nameAndDate(recipient), mail.to, error.message()));
-        return {Delivery::Way::NotSent, error.message()};
+        return notSent(error, false);
     }
     return {Delivery::Way::Mailed};
 }

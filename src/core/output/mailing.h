@@ -20,7 +20,7 @@ int countWithoutAddress(Store& store);
 
 /// Mails a greeting to the recipient's address, with the subject and message of the settings; nothing happens without
 /// an address. The mail client takes the file along, and throws when it fails. With SMTP the file stays, and a
-/// failure is told at once.
+/// failure is told at once; one that every other mail would meet too says that the mailing stops.
 Delivery ps2pdf(const Session& session, const QString& m_ifilename, const PageRecipient& recipient);
 
 } // namespace yp

@@ -16,7 +16,8 @@ struct Delivery {
     enum class Way { Mailed, HandedToMailClient, NotSent };
 
     Way way = Way::NotSent;
-    QString reason = {}; ///< why it was not sent
+    QString reason = {};   ///< why it was not sent
+    bool stopsRun = false; ///< every other mail would fail for the same reason
 };
 
 class RunAccount {

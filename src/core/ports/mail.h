@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/error.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -20,11 +22,30 @@ struct SmtpAccount {
     QString password;
 };
 
+/// A mail that the server did not take.
+class MailNotSent : public Error {
+public:
+    /// `EveryMail`: the server or the account turns every mail away alike (no connection, no encryption, a refused
+    /// login), so that the next one would fare no better. `ThisMail`: the next one may well go.
+    enum class Reach { ThisMail, EveryMail };
+
+    MailNotSent(const QString& message, Reach reach, std::source_location where = std::source_location::current())
+        : Error(message, Kind::General, where), reach_(reach)
+    {
+    }
+
+    Reach reach() const { return reach_; }
+
+private:
+    Reach reach_;
+};
+
 class Mailer {
 public:
     virtual ~Mailer() = default;
 
-    /// Returns once the server has taken the mail, keeping the windows alive meanwhile. Throws when it has not.
+    /// Returns once the server has taken the mail, keeping the windows alive meanwhile. Throws when it has not: a
+    /// MailNotSent says whether the next mail would fare any better.
     virtual void sendBySmtp(const SmtpAccount& account, const Mail& mail) = 0;
 
     /// The user's mail client gets copies of the attachments, so the files may be deleted at once. Throws when it

@@ -15,9 +15,13 @@ SmtpServer::SmtpServer(const SmtpServerSettings& settings)
                          "/CN=Test server", "-addext", "subjectAltName=IP:" + settings.certifiedAddress, "-keyout",
                          folder_ / "key.pem", "-out", folder_ / "certificate.pem"});
 
-    const QJsonObject request{{"folder", folder_.path()},      {"user", account_.user},
-                              {"password", account_.password}, {"tls", settings.tls},
-                              {"dropMail", settings.dropMail}, {"delayMs", settings.delayMs}};
+    const QJsonObject request{{"folder", folder_.path()},
+                              {"user", account_.user},
+                              {"password", account_.password},
+                              {"tls", settings.tls},
+                              {"dropMail", settings.dropMail},
+                              {"delayMs", settings.delayMs},
+                              {"refusedAddress", settings.refusedAddress}};
     process_.start("/usr/bin/python3", {sourceFolder() + "/tests/support/peers/smtp_server.py",
                                         QString::fromUtf8(QJsonDocument(request).toJson())});
     while (!process_.canReadLine()) {

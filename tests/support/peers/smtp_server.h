@@ -25,8 +25,9 @@ struct SmtpServerSettings {
     QString tls = "implicit"; ///< or "starttls", or "none"
     bool trusted = true;      ///< whether this process trusts its certificate
     QString certifiedAddress = "127.0.0.1";
-    int dropMail = 0; ///< the connection is cut in place of taking the mail with this number, from 1
-    int delayMs = 0;  ///< before it takes a mail
+    int dropMail = 0;            ///< the connection is cut in place of taking the mail with this number, from 1
+    int delayMs = 0;             ///< before it takes a mail
+    QString refusedAddress = {}; ///< one that it has no mailbox for
 };
 
 /// An aiosmtpd server on loopback that asks for a login. One at a time.

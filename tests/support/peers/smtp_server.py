@@ -28,6 +28,12 @@ def authenticate(server, session, envelope, mechanism, login):
 class Handler:
     count = 0
 
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address == settings["refusedAddress"]:
+            return "550 No such mailbox"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
         if self.count == settings["dropMail"]:
