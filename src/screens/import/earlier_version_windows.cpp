@@ -52,12 +52,16 @@ void frstscrn(Desktop& desktop)
     cmdOk->setDefault(true);
     form.setCancelButton(cmdNope);
 
-    auto* text =
-        column({title("Upgrade Notice"), label("If you have names to import from Yesterpress\n"
-                                               "or Falvoria, click the OK button\n"
-                                               "\n"
-                                               "You can click Cancel and import later. At the main menu click Edit\n"
-                                               "and click Utilities to import.")});
+    // The basic edition's bar has no Utilities: there the notice is the one way to import.
+    const QString later = form.session().gversion == Edition::Basic
+                              ? "Click Cancel if you have none. This notice shows only once,\n"
+                                "and this edition has no other way to import."
+                              : "You can click Cancel and import later. At the main menu click Edit\n"
+                                "and click Utilities to import.";
+    auto* text = column({title("Upgrade Notice"), label("If you have names to import from Yesterpress\n"
+                                                        "or Falvoria, click the OK button\n"
+                                                        "\n" +
+                                                        later)});
     runWith(form,
             column({row({column({symbol("import", 44), stretch}), Gap{}, text}), Gap{},
                     row({form.button("Command8", "Help", form.helpRequest("frstscrn")), stretch, cmdOk, cmdNope})}),

@@ -96,6 +96,13 @@ Command certificateStyle(const char* word, const char* key, const char* name)
     };
 }
 
+/// The template print options, captioned with a name that the edition's own bar uses: the basic edition's offers
+/// no "Print Options".
+Command templateOptions(const char* caption)
+{
+    return [caption](Desktop& desktop) { birthdaydetails(desktop, caption); };
+}
+
 void pageSetup(Desktop& desktop)
 {
     desktop.session().ports.printers.pageSetup(paperOf(desktop.session()));
@@ -109,7 +116,7 @@ std::vector<Row> menuTable()
                {"Print Pre&view", button("cmdS1001prvw")},
                {"Page &Setup", pageSetup, fullBars},
                {"Print &Setup", pageSetup, cradmainmenu},
-               {"Page Setup", birthdaydetails, cradmainmenu},
+               {"Page Setup", templateOptions("Page Setup"), cradmainmenu},
                {},
                {"Open Car&d Print Template", catalogueWindow(tab), fullBars},
                {"Enter &Message", button("cmS0801message")},
@@ -124,8 +131,8 @@ std::vector<Row> menuTable()
                {"E&xit", &Desktop::cleanup}}),
         popup(
             "&Edit", fullBars,
-            {{"Template properties", birthdaydetails, mainmenu},
-             {"Print Options", birthdaydetails, falvmainmenu},
+            {{"Template properties", templateOptions("Print Options"), mainmenu},
+             {"Print Options", templateOptions("Print Options"), falvmainmenu},
              {"&Backup Name and Birth Date information", backUp(backupQuestion("VYestPro")), mainmenu},
              {"&Backup Name and Birth Date information", backUp(backupQuestion("VFalvoria", "coppied")), falvmainmenu},
              {"&Restore Name and Birth Date information", restore},

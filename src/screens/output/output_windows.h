@@ -21,7 +21,7 @@ void futuredate(Desktop& desktop);
 void frmPrintOptions(Desktop& desktop);
 
 /// How the date of birth, birthstone and chart print.
-void birthdaydetails(Desktop& desktop);
+void birthdaydetails(Desktop& desktop, const QString& caption);
 
 /// Set Graph: for every template, beside the screen; or modal, for the templates whose key begins with the name.
 void setgraph(Desktop& desktop, const QString& templateName = {});

@@ -3,6 +3,7 @@
 #include "core/ports/printing.h"
 #include "core/recipients/export.h"
 #include "core/shell/maker.h"
+#include "screens/look/look.h"
 #include "screens/output/mail_windows.h"
 #include "screens/output/output_windows.h"
 #include "screens/output/preview.h"
@@ -66,9 +67,9 @@ public:
 
 private:
     /// One of the large buttons, each of which first puts the starting-label panel away.
-    QWidget* action(const QString& name, const QString& icon, const QString& caption, Action work)
+    PictureButton* action(const QString& name, const QString& iconName, const QString& caption, Action work)
     {
-        PictureButton* result = pictureButton(name, icon, caption, [this, work = std::move(work)] {
+        PictureButton* result = pictureButton(name, iconName, caption, [this, work = std::move(work)] {
             showInputbox(false);
             work();
         });
@@ -85,10 +86,18 @@ private:
 
     QWidget* emailPanel()
     {
-        return mailPanel(
-            "cntEmail", "  Email Greeting Options", "printopt3",
-            action("cmdSendEmail", "email", "&Email (Desktop)", [this] { mailOrSave(); }),
-            settingOptions(*this, "optPDF", {"Email Greetings", "Save greetings to PDF files"}, &Settings::mailchoice));
+        PictureButton* go = action("cmdSendEmail", "email", "&Email (Desktop)", [this] { mailOrSave(); });
+        OptionGroup* choice =
+            settingOptions(*this, "optPDF", {"Email Greetings", "Save greetings to PDF files"}, &Settings::mailchoice);
+        const auto say = [go](int mailchoice) {
+            const bool files = mailchoice == 2;
+            go->setIcon(icon(files ? "save" : "email"));
+            go->setText(files ? "&Save PDF Files" : "&Email (Desktop)");
+            go->setAccessibleName(go->text().remove('&'));
+        };
+        say(choice->value());
+        choice->onChosen(say);
+        return mailPanel("cntEmail", "  Email Greeting Options", "printopt3", go, choice);
     }
 
     QWidget* exportPanel()

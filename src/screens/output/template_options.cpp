@@ -21,9 +21,9 @@ QWidget* chartChoice(Form& form)
 
 } // namespace
 
-void birthdaydetails(Desktop& desktop)
+void birthdaydetails(Desktop& desktop, const QString& caption)
 {
-    Form form(desktop, "birthdaydetails", "Print Options", Form::CloseBox::Yes);
+    Form form(desktop, "birthdaydetails", caption, Form::CloseBox::Yes);
     OptionGroup* dates = settingOptions(form, "optBirthdates",
                                         {"YES - Print complete date of birth on greetings",
                                          "Partial - Print month and year only on greetings",

@@ -3,6 +3,7 @@
 #include "support/window_test.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QtEndian>
 
@@ -301,6 +302,26 @@ TEST_F(ImportWindows, ADamagedEarlierTableIsToldPlainlyAndOnlyOnce)
         EXPECT_THAT(told.text, testing::Not(HasText("Quillory")));
     }
     EXPECT_EQ(store.cust.count(RecipientSet::All), 0);
+}
+
+TEST_F(ImportWindows, TheFirstRunNoticeOffersALaterImportOnlyWhereTheMenuHasOne)
+{
+    for (const Edition gversion : {Edition::Professional, Edition::Card, Edition::Basic}) {
+        store.sysinfo.change([](Settings& settings) { settings.frsttime = true; });
+        expectWindow("frstscrn", [&] {
+            QStringList lines;
+            for (const QLabel* label : window("frstscrn")->findChildren<QLabel*>())
+                lines << label->text();
+            const QString notice = lines.join('\n');
+            EXPECT_EQ(notice.contains("At the main menu click Edit"), gversion != Edition::Basic)
+                << notice.toStdString();
+            EXPECT_EQ(notice.contains("no other way to import"), gversion == Edition::Basic) << notice.toStdString();
+            if (gversion == Edition::Basic)
+                screenshot("frstscrn_basic");
+            click("cmdNope");
+        });
+        program ? restart(gversion) : start(gversion);
+    }
 }
 
 TEST_F(ImportWindows, AChosenReportFolderIsImported)

@@ -25,9 +25,15 @@ protected:
         return shown;
     }
 
-    void expectAndClose(const QString& name)
+    void expectAndClose(const QString& name, const QString& caption = {})
     {
-        expectWindow(name, [this, name] { window(name)->release(); });
+        expectWindow(name, [this, name, caption] {
+            if (!caption.isEmpty()) {
+                EXPECT_EQ(window(name)->windowTitle(), caption);
+                screenshot(name + '_' + QString(caption).remove(' '));
+            }
+            window(name)->release();
+        });
     }
 };
 
@@ -39,9 +45,13 @@ TEST_F(EditionMenus, EachEditionHasItsOwnEntries)
     prompts.allowNotices("Loading");
     menu({"Edit", "Utilities", "Set Graph"});
     ASSERT_NE(window("setgraph"), nullptr);
+    expectAndClose("birthdaydetails", "Print Options");
+    menu({"Edit", "Template properties"});
 
     restart(Edition::Card);
     EXPECT_EQ(promptsOf({"Edit"}).first(), "Print Options");
+    expectAndClose("birthdaydetails", "Print Options");
+    menu({"Edit", "Print Options"});
     EXPECT_EQ(promptsOf({"Edit", "Utilities"}).size(), 6);
     prompts.expectMessage("coppied to a file named Backup.txt, located in the VFalvoria", Answer::No);
     menu({"Edit", "Backup Name and Birth Date information"});
@@ -52,7 +62,7 @@ TEST_F(EditionMenus, EachEditionHasItsOwnEntries)
                 ElementsAre("Print", "Print Preview", "Print Setup", "Page Setup", "-", "Enter Message", "-", "Exit"));
     menu({"File", "Print Setup"});
     EXPECT_EQ(printers.pageSetups, 1);
-    expectAndClose("birthdaydetails");
+    expectAndClose("birthdaydetails", "Page Setup");
     menu({"File", "Page Setup"});
     menu({"Order Information", "Upgrade Discounts"});
     click("lblTrial");

@@ -145,6 +145,21 @@ TEST_F(PrintOptions, ListsNeedMarkedNamesAndFilesNeedThePdfPrinter)
     EXPECT_EQ(prompts.messages.at(0).title, "No Selection");
 }
 
+TEST_F(PrintOptions, TheMailButtonSaysWhatTheChoiceBesideItDoes)
+{
+    mark({"A One"});
+    for (const int stored : {1, 2}) {
+        store.sysinfo.change([&](Settings& settings) { settings.mailchoice = stored; });
+        open([&] {
+            EXPECT_EQ(text("cmdSendEmail"), stored == 1 ? "&Email (Desktop)" : "&Save PDF Files");
+            choose("optPDF", 3 - stored);
+            EXPECT_EQ(text("cmdSendEmail"), stored == 1 ? "&Save PDF Files" : "&Email (Desktop)");
+            if (stored == 1)
+                screenshot("frmPrintOptions_pdf");
+        });
+    }
+}
+
 TEST_F(PrintOptions, MailingAsksAboutMissingAddressesAndOutlivesARefusedOne)
 {
     mark({"Grace Abbott", "Henry Ortega"});

@@ -26,14 +26,14 @@ TEST_F(SettingsWindows, PrintChoicesAreStoredAtOnceAndTheTemplateVariantOnlyByUp
         choose("optGraphBirthday", 1);
         press(Qt::Key_Escape);
     });
-    birthdaydetails(desktop());
+    birthdaydetails(desktop(), "Print Options");
     EXPECT_EQ(store.sysinfo.read().pdob, 3);
     EXPECT_EQ(store.sysinfo.read().pstone, 0);
     EXPECT_TRUE(store.sysinfo.read().shwzodsign);
     EXPECT_EQ(chartOf("B-2").nograph, 1);
 
     expectWindow("birthdaydetails", clicking("cmdupdate"));
-    birthdaydetails(desktop());
+    birthdaydetails(desktop(), "Print Options");
     EXPECT_FALSE(store.sysinfo.read().shwzodsign);
 }
 
