@@ -54,6 +54,12 @@ TEST_F(ShippedTables, TheBuildRefusesAnAnimalOfTheCalendarYear)
               "chzodiac: 02/16/1969 gets the Rooster, though it lies in the lunar year of the Monkey.\n"
               "chzodiac: 01/24/2020 gets the Rat, though it lies in the lunar year of the Pig.");
 
+    // The first days of the first year known lie in the lunar year before it.
+    store.database.execute("UPDATE chzodiac SET year = replace(year, ' 1878', '')");
+    EXPECT_THAT(faultsInAnimalYears(store, newYears),
+                Contains("chzodiac: 01/21/1879 lies in the lunar year that began in 1878, which no animal's years "
+                         "hold."));
+
     newYears.pop_back();
     EXPECT_THAT(faultsInAnimalYears(store, newYears), Contains("newyear has no row 2058, a year of the Tiger."));
 }

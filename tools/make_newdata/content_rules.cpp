@@ -183,20 +183,26 @@ QStringList faultsInAnimalYears(Store& store, const std::vector<WrittenRow>& new
         firstDayOf[row.key.toInt()] = dateFromKey(row.key + row.fields.value("newyear"));
 
     QStringList faults;
+    // A year before the first date known is in the lists only for the days of January before that date.
+    const int firstKnown = firstDayOf.isEmpty() ? 0 : firstDayOf.firstKey();
     for (const auto& [year, animal] : animalOf.asKeyValueRange()) {
-        const QDate firstDay = firstDayOf.value(year);
-        if (!firstDayOf.contains(year)) {
+        if (year >= firstKnown && !firstDayOf.contains(year))
             faults << QString("newyear has no row %1, a year of the %2.").arg(year).arg(animal);
-            continue;
-        }
+    }
+    for (const auto& [year, firstDay] : firstDayOf.asKeyValueRange()) {
         if (!firstDay.isValid())
             continue; // told by the row's own check
-        // The day before belongs to the year before, where the lists hold that year.
+        // The day before belongs to the lunar year before, which the lists must hold too.
         for (const QDate day : {firstDay.addDays(-1), firstDay}) {
-            const QString expected = animalOf.value(day < firstDay ? year - 1 : year);
+            const int lunarYear = day < firstDay ? year - 1 : year;
+            const QString expected = animalOf.value(lunarYear);
             const std::optional<TextRow> found = rowForDate(chzodiac, day);
             const QString printed = found ? (*found)["animal"] : QString();
-            if (!expected.isEmpty() && printed != expected)
+            if (expected.isEmpty())
+                faults << QString("chzodiac: %1 lies in the lunar year that began in %2, which no animal's years hold.")
+                              .arg(formatDate(day))
+                              .arg(lunarYear);
+            else if (printed != expected)
                 faults << QString("chzodiac: %1 gets the %2, though it lies in the lunar year of the %3.")
                               .arg(formatDate(day), printed, expected);
         }

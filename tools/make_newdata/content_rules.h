@@ -13,7 +13,8 @@ class Store;
 QStringList faultsIn(const QString& table, const std::vector<WrittenRow>& rows);
 
 /// The days on which the program, reading the stored tables, gives another animal than the lunar year of the day
-/// has by these new-year dates; and the years of the animals that have no new-year date.
+/// has by these new-year dates, or which lie in a lunar year that no animal's years hold; and the years of the
+/// animals, from the first new-year date on, that have no new-year date.
 QStringList faultsInAnimalYears(Store& store, const std::vector<WrittenRow>& newYears);
 
 } // namespace yp

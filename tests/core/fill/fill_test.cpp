@@ -1,3 +1,4 @@
+#include "base/dates.h"
 #include "core/fill/content_lookup.h"
 #include "core/fill/fill.h"
 #include "support/session_test.h"
@@ -47,6 +48,30 @@ TEST_F(Fill, PositionedTablesFindTheRowThatHoldsTheDate)
 
     for (QDate day(2000, 1, 1); day.year() == 2000; day = day.addDays(1))
         EXPECT_TRUE(rowForDate(store.table("zodiac"), day)) << day.toString();
+}
+
+TEST_F(Fill, EveryDayHasTheAnimalOfItsLunarYear)
+{
+    // The animals take their turns from a year of the Rat, whatever the lists say.
+    const QStringList animals{"Rat",   "Ox",   "Tiger",  "Rabbit",  "Dragon", "Snake",
+                              "Horse", "Goat", "Monkey", "Rooster", "Dog",    "Pig"};
+    const std::vector<TextRow> newYears = store.table("newyear").rows();
+    ASSERT_FALSE(newYears.empty());
+    const TextTable chzodiac = store.table("chzodiac");
+    QStringList wrong;
+    for (const TextRow& newYear : newYears) {
+        const int year = newYear.key().toInt();
+        const QDate firstDay = dateFromKey(newYear.key() + newYear["newyear"]);
+        // The animal can change only where the calendar year or the lunar year does.
+        for (const QDate day : {QDate(year, 1, 1), firstDay.addDays(-1), firstDay, QDate(year, 12, 31)}) {
+            const int lunarYear = day < firstDay ? year - 1 : year;
+            const QString expected = animals[((lunarYear - 1900) % 12 + 12) % 12];
+            if (const QString animal = rowForDate(chzodiac, day).value()["animal"]; animal != expected)
+                wrong << formatDate(day) + ' ' + animal;
+        }
+    }
+    EXPECT_EQ(newYears.front().key(), "1879");
+    EXPECT_THAT(wrong, testing::IsEmpty());
 }
 
 TEST_F(Fill, ACertificateGetsItsBlocksHeadingsAndMessage)

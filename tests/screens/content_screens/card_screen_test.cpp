@@ -132,7 +132,8 @@ TEST_F(CardScreens, ForEveryTopicTheSlotShowsWhatPrints)
 TEST_F(CardScreens, TheChineseZodiacTurnsAtTheLunarNewYearOnScreenAndOnPaper)
 {
     const std::vector<std::pair<QDate, QString>> cases{
-        {{1969, 1, 10}, "Monkey"}, {{1969, 2, 20}, "Rooster"}, {{2020, 1, 20}, "Pig"}, {{2020, 1, 25}, "Rat"}};
+        {{1969, 1, 10}, "Monkey"}, {{1969, 2, 20}, "Rooster"}, {{2020, 1, 20}, "Pig"}, {{2020, 1, 25}, "Rat"},
+        {{1879, 1, 5}, "Tiger"},   {{1879, 1, 22}, "Rabbit"}}; // the first days known lie in the year before
     std::vector<PageRecipient> printList;
     for (const auto& [date, animal] : cases)
         printList.push_back({std::ssize(printList) + 1, "Ann Abel", {}, date});
