@@ -46,7 +46,7 @@ int runEdition(int& argc, char** argv, const std::function<Edition(const Program
 
     const InstanceLock lock(folder.root());
     if (lock.IsRunning()) {
-        prompts.inform("Application is already loaded", "Yesterpress");
+        prompts.inform("Application is already loaded");
         return EXIT_FAILURE;
     }
 

@@ -15,9 +15,9 @@ class Installing(InstalledCase):
 
         self.start_for_the_first_time()
         before = changes()
-        for self.executable in ("startup", "start_falvoria"):
+        for self.executable, title in (("startup", "Yesterpress"), ("start_falvoria", "Falvoria")):
             second = self.launch()
-            Window(second, "Yesterpress", "Application is already loaded").click("OK")
+            Window(second, title, "Application is already loaded").click("OK")
             self.assertEqual(second.wait(PATIENCE), 1)
         self.assertEqual(changes(), before)
         self.exit()

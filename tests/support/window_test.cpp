@@ -294,4 +294,9 @@ void WindowTest::screenshotLastMessage(const QString& name)
     DialogPrompts(gctitle(session().gversion)).show(prompts.messages.back());
 }
 
+QString WindowTest::titleOf(const Message& message)
+{
+    return DialogPrompts(gctitle(session().gversion)).titleOf(message);
+}
+
 } // namespace yp::test

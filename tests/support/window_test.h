@@ -75,6 +75,9 @@ protected:
     /// Saves, in the same way, the last message box that the program showed, as the real one looks.
     void screenshotLastMessage(const QString& name);
 
+    /// The title that a message box shows in this edition.
+    QString titleOf(const Message& message);
+
     /// For a test that changes a shipped template on purpose. Every other test ends by checking that each shipped
     /// template still in the report folder is, byte for byte, the one that was shipped.
     void allowChangingShippedTemplates() { shippedTemplatesMayChange_ = true; }

@@ -188,7 +188,7 @@ NameVerdict checkreport(const Session& session, const QString& rpt_name)
     if (!session.store.scrntabl.byReport(rpt_name))
         return NameVerdict::Keep;
     const Answer answer = session.prompts().show(
-        {"Report already exists. Overwrite?", "Falvoria", Message::Icon::Exclamation, Message::Buttons::YesNoCancel});
+        {"Report already exists. Overwrite?", {}, Message::Icon::Exclamation, Message::Buttons::YesNoCancel});
     return answer == Answer::Yes  ? NameVerdict::Keep
            : answer == Answer::No ? NameVerdict::DoNotKeep
                                   : NameVerdict::ChooseAnother;

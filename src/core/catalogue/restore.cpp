@@ -26,17 +26,18 @@ QStringList copyWhatCanBe(const QString& from, const QString& pattern, const QSt
 
 void restoreShippedTemplates(const Session& session)
 {
-    const QString title = "Falvoria";
     Prompts& prompts = session.prompts();
     const Message warning{"Warning:\nYou are about to overwrite your current print templates with the original design.",
-                          title, Message::Icon::Information, Message::Buttons::OkCancel};
+                          {},
+                          Message::Icon::Information,
+                          Message::Buttons::OkCancel};
     if (prompts.show(warning) != Answer::Ok)
         return;
 
     const QString folder = session.reportFolder();
     const QString copies = shippedCopiesFolder(folder);
     if (folder.isEmpty() || !QFileInfo(copies).isDir()) {
-        prompts.alert("rpts_Backup directory is not valid!", title);
+        prompts.alert("rpts_Backup directory is not valid!");
         return;
     }
 
@@ -48,7 +49,7 @@ void restoreShippedTemplates(const Session& session)
     if (skipped.isEmpty())
         prompts.show({"Reports restored.", {}, Message::Icon::None});
     else
-        prompts.alert("These files could not be restored:\n" + skipped.join(", "), title);
+        prompts.alert("These files could not be restored:\n" + skipped.join(", "));
 }
 
 } // namespace yp

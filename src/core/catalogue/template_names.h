@@ -32,8 +32,7 @@ bool isShippedTemplateName(const TemplateCatalogue& scrntabl, const QString& nam
                            TemplateCatalogue::Rows rows = TemplateCatalogue::Rows::Live);
 
 /// Said when a design is to take a shipped template's name.
-inline const Message reservedNameMessage{"This name is reserved for system report. Please use another name",
-                                         "Falvoria"};
+inline const Message reservedNameMessage{"This name is reserved for system report. Please use another name"};
 
 /// Renames both files or, when that fails, neither.
 void renameTemplate(const QString& folder, const QString& oldName, const QString& newName);

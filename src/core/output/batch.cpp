@@ -179,7 +179,7 @@ std::vector<PageRecipient> runInto(Outlet& outlet, const Session& session, const
 {
     const std::optional<TemplateEntry> entry = templateToPrint(session);
     if (!entry) {
-        session.prompts().inform("Please select a valid report format", "Yesterpress");
+        session.prompts().inform("Please select a valid report format");
         return {};
     }
     const PageRecipient typedIn = typedInRecipient(session.state);

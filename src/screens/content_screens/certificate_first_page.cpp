@@ -52,7 +52,7 @@ public:
     void opened() override
     {
         if (!currentEntry(session())) {
-            prompts().inform("Please choose a print template", "Falvoria");
+            prompts().inform("Please choose a print template");
             desktop().runform("recipient");
             return;
         }

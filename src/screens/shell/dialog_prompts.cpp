@@ -42,8 +42,7 @@ QString chosenFile(QFileDialog& dialog)
 Answer DialogPrompts::show(const Message& message)
 {
     notice_.dismiss(); // it would lie over the box
-    QMessageBox box(iconOf(message), message.title.isEmpty() ? gctitle_ : message.title, message.text,
-                    buttonsOf(message), frontWindow());
+    QMessageBox box(iconOf(message), titleOf(message), message.text, buttonsOf(message), frontWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     if (message.buttons == Message::Buttons::AbortRetryIgnore) {

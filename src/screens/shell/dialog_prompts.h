@@ -11,6 +11,9 @@ public:
     explicit DialogPrompts(QString gctitle) : gctitle_(std::move(gctitle)) {}
 
     Answer show(const Message& message) override;
+
+    /// The edition's own, unless the message names another.
+    QString titleOf(const Message& message) const { return message.title.isEmpty() ? gctitle_ : message.title; }
     void notice(const QString& text) override { notice_.showPassing(text); }
     void noticeAndWait(const QString& text, std::optional<std::chrono::milliseconds> atMost) override;
     void clearNotice() override { notice_.dismiss(); }

@@ -257,7 +257,7 @@ TEST_F(Designer, SaveAsKeepsTheCataloguesRulesAndReplacesOnlyTheUsersOwnDesigns)
                                             {"B-1", "reserved for system report"}}) {
             saveAs(name, [&] { prompts.expectMessage(message); });
             if (QString(message).startsWith("reserved")) {
-                EXPECT_EQ(prompts.messages.back().title, "Falvoria");
+                EXPECT_EQ(titleOf(prompts.messages.back()), "Yesterpress");
             }
             if (name == QString("MY CARD99") || name == QString("BIRTHDAY1") || name == QString("b-2"))
                 screenshotLastMessage("designer_save_as_" + QString(name).remove(' '));

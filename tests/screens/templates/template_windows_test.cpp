@@ -163,6 +163,8 @@ TEST_F(TemplateWindows, ARestoredTemplateIsListedAgain)
         click("cmdA_nope");
     });
     dfltrpts(desktop());
+    for (const Message& message : prompts.messages)
+        EXPECT_EQ(titleOf(message), "Yesterpress") << message.text;
     new_rpts(desktop());
     EXPECT_TRUE(store.scrntabl.byKey("WITH"));
 }
