@@ -58,6 +58,11 @@ void TemplateCatalogue::update(const TemplateEntry& entry)
     updateRecord(database_, entry);
 }
 
+void TemplateCatalogue::remove(const TemplateEntry& entry)
+{
+    Query(database_, QString("DELETE FROM %1 WHERE rowid = ?").arg(TemplateEntry::table), {entry.id}).run();
+}
+
 std::optional<TemplateEntry> TemplateCatalogue::find(const QString& column, const QString& name, Rows rows) const
 {
     return selectRecord<TemplateEntry>(

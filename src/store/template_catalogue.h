@@ -59,6 +59,9 @@ public:
     RowId add(const TemplateEntry& entry);
     void update(const TemplateEntry& entry);
 
+    /// Only for a row that nothing is to bring back: otherwise a row is marked deleted.
+    void remove(const TemplateEntry& entry);
+
 private:
     std::optional<TemplateEntry> find(const QString& column, const QString& name, Rows rows) const;
 

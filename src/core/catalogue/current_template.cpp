@@ -17,6 +17,12 @@ void makeCurrent(const Session& session, const QString& m_scrnname, const QStrin
     session.state.current = {m_scrnname, the_form, entry.files_used};
 }
 
+void makeCurrentForTheRun(const Session& session, const QString& m_scrnname, const QString& the_form)
+{
+    const std::optional<TemplateEntry> entry = session.store.scrntabl.byKey(m_scrnname);
+    session.state.current = {m_scrnname, the_form, entry ? entry->files_used : QString()};
+}
+
 void keepCurrentTemplate(const Session& session)
 {
     CurrentTemplate& current = session.state.current;

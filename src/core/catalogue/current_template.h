@@ -8,6 +8,9 @@ namespace yp {
 /// content list come from its catalogue row, and are empty when it has none.
 void makeCurrent(const Session& session, const QString& m_scrnname, const QString& the_form, const QString& storedName);
 
+/// Makes a template current until another is chosen, and leaves the one that the settings hold for the occasion.
+void makeCurrentForTheRun(const Session& session, const QString& m_scrnname, const QString& the_form);
+
 /// Takes the current template's content list from its row. Without a row it says so, and no template is current.
 void keepCurrentTemplate(const Session& session);
 

@@ -153,25 +153,26 @@ void refuseUnreadable(const Session& session, const TemplateEntry& entry)
     }
 }
 
-QStringList deleteCurrentTemplate(const Session& session)
+QStringList eraseTemplate(const Session& session, TemplateEntry entry)
 {
-    std::optional<TemplateEntry> entry = currentEntry(session);
-    const QStringList missing = entry ? missingFiles(session, *entry) : QStringList();
+    const QStringList missing = missingFiles(session, entry);
+    const bool isCurrent = sameName(entry.scrnname, session.state.current.m_scrnname);
     const Occasion occasion = session.state.occasion.occ_radio;
 
     session.store.transact([&] {
-        session.store.sysinfo.change([&](Settings& settings) {
-            (settings.*sysinfoform(occasion)).clear();
-            (settings.*grptdesc(occasion)).clear();
-        });
-        if (!entry)
-            return;
-        entry->deleted = true;
-        session.store.scrntabl.update(*entry);
-        removeFile(templateFile(session, *entry, ".FRX"));
-        removeFile(templateFile(session, *entry, ".FRT"));
+        if (isCurrent) {
+            session.store.sysinfo.change([&](Settings& settings) {
+                (settings.*sysinfoform(occasion)).clear();
+                (settings.*grptdesc(occasion)).clear();
+            });
+        }
+        entry.deleted = true;
+        session.store.scrntabl.update(entry);
+        removeFile(templateFile(session, entry, ".FRX"));
+        removeFile(templateFile(session, entry, ".FRT"));
     });
-    session.state.current = {};
+    if (isCurrent)
+        session.state.current = {};
     return missing;
 }
 

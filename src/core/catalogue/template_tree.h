@@ -54,9 +54,9 @@ bool pickTemplate(const Session& session, const TemplateEntry& entry);
 /// Throws a recognised error, in the user's words, when the template's files are there but do not read as a template.
 void refuseUnreadable(const Session& session, const TemplateEntry& entry);
 
-/// Erases the current template's files and hides its row, which leaves the occasion without a template. Gives the
-/// files that were gone already.
-QStringList deleteCurrentTemplate(const Session& session);
+/// Erases a template's files and hides its row. The current template's leaves the occasion without a template. Gives
+/// the files that were gone already.
+QStringList eraseTemplate(const Session& session, TemplateEntry entry);
 
 /// The file of a template's sample picture; the edition's default picture without a template or a file.
 QString samplePicture(const Session& session, const std::optional<TemplateEntry>& entry);

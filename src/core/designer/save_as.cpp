@@ -15,6 +15,7 @@ namespace {
 TemplateEntry withTopicsOf(TemplateEntry entry, const TemplateEntry& model)
 {
     entry.cardtype = model.cardtype;
+    entry.files_used = model.files_used;
     for (const auto code : TemplateEntry::slotCodes)
         entry.*code = model.*code;
     return entry;
@@ -54,8 +55,13 @@ bool saveDesignAs(const Session& session, DesignDocument& document, const QStrin
             return false;
     }
     document.saveAs(path);
-    if (topicsDiffer)
+    if (replaced && replaced->deleted) {
+        // What was kept of a design of the user's that was deleted would come back with the new one, which is to be
+        // taken in as any other.
+        session.store.scrntabl.remove(*replaced);
+    } else if (topicsDiffer) {
         session.store.scrntabl.update(withTopicsOf(*replaced, *model));
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "screens/recipient/recipient_window.h"
 
+#include "core/catalogue/template_files.h"
+#include "core/catalogue/template_tree.h"
 #include "core/output/request.h"
 #include "core/recipients/reminder_offer.h"
 #include "screens/menus/edition_menus.h"
@@ -89,6 +91,9 @@ private:
         if (frst_in)
             offerBirthdayReminder(session());
         new_rpts(desktop());
+        // Said now rather than when the user has got as far as a preview of it.
+        if (const std::optional<TemplateEntry> entry = currentEntry(session()); frst_in && entry)
+            guard([&] { refuseUnreadable(session(), *entry); });
     }
 
     void refresh()

@@ -115,7 +115,8 @@ std::optional<QString> requestDesign(Form& window)
         designTemplate(window.desktop(), templateFile(session, *entry));
         if (window.desktop().hasEnded())
             return {};
-        adopted = new_rpts(window.desktop());
+        // A design saved under a new name is the one that the user goes on with.
+        adopted = new_rpts(window.desktop(), Adoption::ForTheOccasion);
         window.activate();
     }
     if (!currentEntry(session))

@@ -92,7 +92,7 @@ void TemplatePanel::refresh()
 
     if (isCard && session.settings().aln_type == 0)
         enable("cmdGo", false);
-    offerDeleting(deletable_);
+    keepOrWithdrawOffer();
 }
 
 void TemplatePanel::pick(const TemplateLeaf& leaf)
@@ -100,9 +100,14 @@ void TemplatePanel::pick(const TemplateLeaf& leaf)
     const Session& session = form_.session();
     const std::optional<TemplateEntry> entry = entryOfLeaf(session, leaf);
     picture_->setFile(samplePicture(session, entry));
-    if (!entry || !pickTemplate(session, *entry))
+    if (!entry)
         return;
-    deletable_ = form_.state().current.m_scrnname;
+    // A damaged design is refused as a template, but the user can still be rid of it from here.
+    if (checks_.isDamaged(session.reportFolder(), *entry))
+        offerDeletingDamaged(entry->scrnname.trimmed());
+    if (!pickTemplate(session, *entry))
+        return;
+    offerDeleting(form_.state().current.m_scrnname);
     refresh();
     showCaption(false);
 }
@@ -123,17 +128,21 @@ void TemplatePanel::chooseCardInsert()
 void TemplatePanel::deleteTemplate()
 {
     const Session& session = form_.session();
-    const std::optional<TemplateEntry> entry = currentEntry(session);
-    const bool del_rec = scrn9901(form_.desktop(), entry ? "Template: " + nameInTree(session, *entry) : QString(),
+    const std::optional<TemplateEntry> entry = session.store.scrntabl.byKey(deletable_.picked);
+    const QString what =
+        entry ? "Template: " + nameInTree(session, *entry) + (deletable_.damaged ? " (damaged)" : "") : QString();
+    const bool del_rec = scrn9901(form_.desktop(), what,
                                   entry && entry->userrpt
                                       ? "This is a design of your own, which Restore Default Reports cannot bring back."
                                       : QString());
     offerDeleting({});
-    if (!del_rec)
+    if (!del_rec || !entry)
         return;
-    const QStringList missing = deleteCurrentTemplate(form_.session());
+    const bool wasCurrent = sameName(entry->scrnname, form_.state().current.m_scrnname);
+    const QStringList missing = eraseTemplate(session, *entry);
     refresh();
-    showCaption(true);
+    if (wasCurrent)
+        showCaption(true);
     if (!missing.isEmpty())
         throw Error("File " + missing.first() + " does not exist.");
 }
@@ -142,7 +151,7 @@ void TemplatePanel::design()
 {
     // A design saved under a new name stands in the tree as if it had been picked there.
     if (const std::optional<QString> adopted = requestDesign(form_)) {
-        deletable_ = *adopted;
+        offerDeleting(*adopted);
         refresh();
         tree_->showCurrent(form_.state().current.the_form);
     }
@@ -161,10 +170,24 @@ void TemplatePanel::enable(const QString& button, bool enabled)
 
 void TemplatePanel::offerDeleting(const QString& m_scrnname)
 {
+    deletable_ = {m_scrnname, m_scrnname};
+    keepOrWithdrawOffer();
+}
+
+void TemplatePanel::offerDeletingDamaged(const QString& m_scrnname)
+{
+    deletable_ = {m_scrnname, form_.state().current.m_scrnname, true};
+    keepOrWithdrawOffer();
+}
+
+void TemplatePanel::keepOrWithdrawOffer()
+{
     const CurrentTemplate& current = form_.state().current;
-    const bool stillCurrent = !m_scrnname.isEmpty() && m_scrnname == current.m_scrnname && !isBlank(current.the_form);
-    deletable_ = stillCurrent ? m_scrnname : QString();
-    enable("cmdDel_svd", stillCurrent);
+    const bool stands = !deletable_.picked.isEmpty() && deletable_.inBox == current.m_scrnname &&
+                        (deletable_.damaged || !isBlank(current.the_form));
+    if (!stands)
+        deletable_ = {};
+    enable("cmdDel_svd", stands);
 }
 
 void TemplatePanel::resizeEvent(QResizeEvent*)

@@ -31,6 +31,8 @@ private:
     void showCaption(bool spacedOut);
     void enable(const QString& button, bool enabled);
     void offerDeleting(const QString& m_scrnname);
+    void offerDeletingDamaged(const QString& m_scrnname);
+    void keepOrWithdrawOffer();
 
     Form& form_;
     TemplateTreeView* tree_;
@@ -39,9 +41,15 @@ private:
     MemoBox* contents_;
     TemplateChecks checks_;
 
-    /// The template that Delete Template would erase: the one last picked, for as long as it stays current. Nothing
-    /// else may be erased by it, since the user may not have noticed that another template came to stand in the box.
-    QString deletable_;
+    /// What Delete Template would erase: the template last picked, for as long as the template that stood in the box
+    /// then stays there. Nothing else may be erased by it, since the user may not have noticed that another template
+    /// came to stand in the box. A damaged one is never current, so it is offered beside the current one.
+    struct DeletionOffer {
+        QString picked;
+        QString inBox;
+        bool damaged = false;
+    };
+    DeletionOffer deletable_;
 };
 
 } // namespace yp

@@ -44,12 +44,12 @@ void rptfilename(Desktop& desktop, const QString& folder, const QString& oldName
 
 } // namespace
 
-std::optional<QString> new_rpts(Desktop& desktop)
+std::optional<QString> new_rpts(Desktop& desktop, Adoption adoption)
 {
     const QString folder = desktop.session().reportFolder();
     for (const QString& name : misnamedTemplates(folder))
         rptfilename(desktop, folder, name);
-    return synchroniseCatalogue(desktop.session());
+    return synchroniseCatalogue(desktop.session(), adoption);
 }
 
 void dfltrpts(Desktop& desktop)

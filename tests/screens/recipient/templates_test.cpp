@@ -198,6 +198,84 @@ TEST_F(RecipientTemplates, ADesignSavedUnderANewNameIsTheOccasionsTemplateFromTh
     }
 }
 
+TEST_F(RecipientTemplates, ADesignSavedUnderTheNameOfADeletedOneIsTakenInAnew)
+{
+    start(Edition::Card);
+    typeRecipient("Margaret Ellis", "07/20/1969");
+    const auto saveAsFrom = [this](const QString& node) {
+        clickNode(node);
+        expectWindow("designer", [this] {
+            expectWindow("designer_save_as", [this] {
+                type("txtName", "ZCARD");
+                press(Qt::Key_Return);
+            });
+            menu({"File", "Save As.."});
+            menu({"File", "Close"});
+        });
+        click("Command3");
+    };
+    saveAsFrom("(B-2) Letter");
+    EXPECT_EQ(text("txtThe_form"), "ZCARD");
+    expectClick("scrn9901", "cmdOk");
+    click("cmdDel_svd");
+    ASSERT_FALSE(hasFile("ZCARD.FRX"));
+
+    saveAsFrom("(B-1) Birthday");
+    const TemplateEntry model = store.scrntabl.byKey("B-1").value();
+    ASSERT_NE(model.files_used, store.scrntabl.byKey("B-2")->files_used);
+    const TemplateEntry made = store.scrntabl.byKey("ZCARD").value();
+    EXPECT_EQ(made.files_used, model.files_used);
+    for (const auto code : TemplateEntry::slotCodes)
+        EXPECT_EQ(made.*code, model.*code);
+    EXPECT_EQ(text("txtThe_form"), "ZCARD");
+    EXPECT_EQ(text("edtCatag"), model.files_used);
+    EXPECT_EQ(store.sysinfo.read().formtype, "ZCARD");
+    EXPECT_TRUE(enabled("cmdDel_svd"));
+}
+
+TEST_F(RecipientTemplates, AFileCopiedInIsCurrentForTheRunAndPrintsWhatItsOriginalPrints)
+{
+    const auto copy = [this](const QString& from, const QString& to) {
+        for (const QString extension : {".FRX", ".FRT"})
+            copyFile(pathIn(folder.rpts(), from + extension), pathIn(folder.rpts(), to + extension));
+    };
+    copy("B-1", "MYB1");
+    start();
+    clickNode("MYB1");
+    ASSERT_EQ(store.sysinfo.read().formtype, "MYB1");
+
+    copy("B-2", "MYB2");
+    restart();
+    const TemplateEntry original = store.scrntabl.byKey("B-2").value();
+    ASSERT_NE(original.files_used, store.scrntabl.byKey("B-1")->files_used);
+    EXPECT_EQ(text("txtThe_form"), "MYB2");
+    EXPECT_EQ(text("edtCatag"), original.files_used);
+    const TemplateEntry taken = store.scrntabl.byKey("MYB2").value();
+    for (const auto code : TemplateEntry::slotCodes)
+        EXPECT_EQ(taken.*code, original.*code);
+    EXPECT_EQ(store.sysinfo.read().formtype, "MYB1") << "the user's own pick stays";
+
+    restart();
+    EXPECT_EQ(text("txtThe_form"), "MYB1");
+}
+
+TEST_F(RecipientTemplates, ACurrentTemplateWhoseFileWentBadIsToldAtStart)
+{
+    for (const QString extension : {".FRX", ".FRT"})
+        copyFile(pathIn(folder.rpts(), "B-2" + extension), pathIn(folder.rpts(), "MINE" + extension));
+    start();
+    clickNode("MINE");
+    writeFile(pathIn(folder.rpts(), "MINE.FRX"), "Dear Margaret,\n");
+
+    prompts.expectMessage("MINE cannot be used as a print template.");
+    restart();
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_THAT(prompts.messages.back().text, HasText("MINE.FRX is damaged"));
+    EXPECT_EQ(prompts.messages.back().buttons, Message::Buttons::Ok);
+    EXPECT_EQ(text("txtThe_form"), "MINE");
+    desktop().runform("recipient"); // told once, at start
+}
+
 TEST_F(RecipientTemplates, AFileThatIsNoTemplateIsListedAsDamagedAndNeverUsed)
 {
     const QByteArray shipped = readFile(pathIn(folder.rpts(), "B-2.FRX"));
@@ -222,10 +300,36 @@ TEST_F(RecipientTemplates, AFileThatIsNoTemplateIsListedAsDamagedAndNeverUsed)
         ASSERT_FALSE(prompts.messages.empty());
         EXPECT_THAT(prompts.messages.back().text, HasText(name + ".FRX is damaged"));
         EXPECT_EQ(text("txtThe_form"), "B-1");
-        EXPECT_FALSE(enabled("cmdDel_svd"));
+        EXPECT_TRUE(enabled("cmdDel_svd")) << "the user can still be rid of it";
     }
     screenshotLastMessage("damaged_template_picked");
     EXPECT_EQ(store.sysinfo.read().formtype, "B-1");
+
+    // Deleting the one picked last erases its files alone, and the template in the box stays.
+    expectWindow("scrn9901", [this] {
+        screenshot("scrn9901_damaged_template");
+        EXPECT_EQ(text("lblWhat"), "Template: NOTES (damaged)");
+        click("cmdOk");
+    });
+    click("cmdDel_svd");
+    EXPECT_FALSE(hasFile("NOTES.FRX") || hasFile("NOTES.FRT"));
+    EXPECT_TRUE(hasFile("EMPTY.FRX") && hasFile("B-1.FRX"));
+    EXPECT_THAT(leaves(3), ElementsAre("BYTES", "CUT", "EMPTY"));
+    EXPECT_EQ(text("txtThe_form"), "B-1");
+    EXPECT_EQ(caption(), "Recipient - Form: B-1");
+    EXPECT_FALSE(enabled("cmdDel_svd"));
+    EXPECT_EQ(store.sysinfo.read().formtype, "B-1");
+
+    // Once another template stands in the box, a damaged one picked before it is no longer offered.
+    prompts.expectMessage("EMPTY cannot be used as a print template.");
+    clickNode("EMPTY (damaged)");
+    clickNode("(B-2) Letter");
+    EXPECT_TRUE(enabled("cmdDel_svd"));
+    expectWindow("scrn9901", [this] {
+        EXPECT_EQ(text("lblWhat"), "Template: (B-2) Letter");
+        click("cmdCancel");
+    });
+    click("cmdDel_svd");
 }
 
 TEST_F(RecipientTemplates, NoAnswerToAnErrorAboutATemplateEndsTheProgram)
