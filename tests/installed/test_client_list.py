@@ -59,7 +59,7 @@ class ClientList(InstalledCase):
         self.main_window().click("Print Options")
         options = self.window("Print Options")
         options.click("Save greetings to PDF files", "radio button")
-        options.click("Email (Desktop)")
+        options.click("Save PDF Files")
         self.window("Select Directory")
         type_text("pages")
         press("Return")

@@ -29,7 +29,7 @@ class Handler:
     count = 0
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
-        if address == settings["refusedAddress"]:
+        if address == settings.get("refusedAddress"):
             return "550 No such mailbox"
         envelope.rcpt_tos.append(address)
         return "250 OK"
