@@ -14,6 +14,20 @@ protected:
     QString picture() { return QFileInfo(control<SamplePicture>("rptImage").file()).fileName(); }
     bool hasFile(const QString& name) { return QFileInfo::exists(pathIn(folder.rpts(), name)); }
 
+    /// Designs the current template and saves it under a new name.
+    void designAndSaveAs(const QString& name)
+    {
+        expectWindow("designer", [this, name] {
+            expectWindow("designer_save_as", [this, name] {
+                type("txtName", name);
+                press(Qt::Key_Return);
+            });
+            menu({"File", "Save As.."});
+            menu({"File", "Close"});
+        });
+        click("Command3");
+    }
+
     /// The templates of a folder, by file name.
     QStringList leaves(int place)
     {
@@ -158,15 +172,7 @@ TEST_F(RecipientTemplates, ADesignSavedUnderANewNameIsTheOccasionsTemplateFromTh
     typeRecipient("Margaret Ellis", "07/20/1969");
     clickNode("General Purpose");
     clickNode("Chronicle Form");
-    expectWindow("designer", [this] {
-        expectWindow("designer_save_as", [this] {
-            type("txtName", "KEEPSAKE");
-            press(Qt::Key_Return);
-        });
-        menu({"File", "Save As.."});
-        menu({"File", "Close"});
-    });
-    click("Command3");
+    designAndSaveAs("KEEPSAKE");
 
     const TemplateEntry model = store.scrntabl.byKey("CHRON").value();
     const TemplateEntry made = store.scrntabl.byKey("KEEPSAKE").value();
@@ -202,25 +208,15 @@ TEST_F(RecipientTemplates, ADesignSavedUnderTheNameOfADeletedOneIsTakenInAnew)
 {
     start(Edition::Card);
     typeRecipient("Margaret Ellis", "07/20/1969");
-    const auto saveAsFrom = [this](const QString& node) {
-        clickNode(node);
-        expectWindow("designer", [this] {
-            expectWindow("designer_save_as", [this] {
-                type("txtName", "ZCARD");
-                press(Qt::Key_Return);
-            });
-            menu({"File", "Save As.."});
-            menu({"File", "Close"});
-        });
-        click("Command3");
-    };
-    saveAsFrom("(B-2) Letter");
+    clickNode("(B-2) Letter");
+    designAndSaveAs("ZCARD");
     EXPECT_EQ(text("txtThe_form"), "ZCARD");
     expectClick("scrn9901", "cmdOk");
     click("cmdDel_svd");
     ASSERT_FALSE(hasFile("ZCARD.FRX"));
 
-    saveAsFrom("(B-1) Birthday");
+    clickNode("(B-1) Birthday");
+    designAndSaveAs("ZCARD");
     const TemplateEntry model = store.scrntabl.byKey("B-1").value();
     ASSERT_NE(model.files_used, store.scrntabl.byKey("B-2")->files_used);
     const TemplateEntry made = store.scrntabl.byKey("ZCARD").value();
