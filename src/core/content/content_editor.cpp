@@ -50,7 +50,22 @@ EditorNotice ContentEditor::activate()
 EditorNotice ContentEditor::leave(const QString& name)
 {
     pad(name);
-    return rules_.key.contains(name) ? search() : EditorNotice{};
+    return searchesOnLeaving(name) ? search() : EditorNotice{};
+}
+
+bool ContentEditor::searchesOnLeaving(const QString& name) const
+{
+    const auto asSaved = [this] {
+        return std::ranges::all_of(searchValues(),
+                                   [this](const QString& each) { return savedUnder_.value(each) == padded(each); });
+    };
+    return rules_.key.contains(name) && !(unstored_ && asSaved());
+}
+
+void ContentEditor::keepUnstoredChanges()
+{
+    for (const QString& name : searchValues())
+        setValue(name, savedUnder_.value(name));
 }
 
 EditorNotice ContentEditor::search()
@@ -93,6 +108,9 @@ EditorNotice ContentEditor::save()
     for (const QString& column : rules_.edited)
         row.set(column, rules_.trims ? value(column).trimmed() : value(column));
     unstored_ = true; // until the row is in the table
+    savedUnder_.clear();
+    for (const QString& name : searchValues())
+        savedUnder_.insert(name, padded(name));
     table_.save(row);
     unstored_ = false;
     standOn(row);
@@ -137,10 +155,10 @@ void ContentEditor::searchValuesFrom(QDate date)
     split(yearMonthDayKey(date), {srchyr, srchmo, srchday});
 }
 
-void ContentEditor::pad(const QString& name)
+QString ContentEditor::padded(const QString& name) const
 {
     const QString typed = value(name);
-    setValue(name, isBlank(typed) ? QString() : zeroPadded(static_cast<int>(leadingNumber(typed)), digitsOf(name)));
+    return isBlank(typed) ? QString() : zeroPadded(static_cast<int>(leadingNumber(typed)), digitsOf(name));
 }
 
 void ContentEditor::split(const QString& key, const QStringList& names)

@@ -51,6 +51,16 @@ public:
     /// A save has failed, and what it was to store is still in the working values: nothing has replaced them since.
     bool holdsUnstoredChanges() const { return unstored_; }
 
+    /// Whether leaving this box searches, and so puts a row into the boxes. After a failed save, search values that
+    /// are still those it was saved under would only find the same row again, so they search nothing.
+    virtual bool searchesOnLeaving(const QString& name) const;
+
+    /// Whether the activation puts the row into the boxes again.
+    bool reloadsOnActivation() const { return rules_.activation != EditorRules::Activation::KeepsTyping; }
+
+    /// The user stays with what a failed save left unstored: the search values go back to those it was saved under.
+    void keepUnstoredChanges();
+
 protected:
     /// The row that the search values lead to.
     virtual std::optional<TextRow> find() const { return table_.seek(joined(rules_.key)); }
@@ -61,6 +71,9 @@ protected:
     virtual void loadKey();
     virtual void loadRow();
 
+    /// The values that choose the row.
+    virtual QStringList searchValues() const { return rules_.key; }
+
     /// Readies the working values for being stored, or says why they cannot be.
     virtual EditorNotice prepareSave() { return {}; }
     virtual EditorNotice savedNotice() const { return {"Record saved", false}; }
@@ -70,7 +83,8 @@ protected:
     void searchValuesFrom(QDate date);
 
     /// A month or day takes two digits, a year four.
-    void pad(const QString& name);
+    void pad(const QString& name) { setValue(name, padded(name)); }
+    QString padded(const QString& name) const;
     void split(const QString& key, const QStringList& names);
     QString joined(const QStringList& names) const;
 
@@ -91,6 +105,7 @@ private:
     bool atBeginning_ = false; ///< PREVIOUS has been pressed on the first row
     bool add_rec = false;      ///< the search values have no row, and SAVE appends one
     bool unstored_ = false;
+    QHash<QString, QString> savedUnder_; ///< the search values of the save that failed
 };
 
 } // namespace yp

@@ -34,10 +34,9 @@ class PricesEditor : public ContentEditor {
 class DayEventsEditor : public ContentEditor {
     using ContentEditor::ContentEditor;
 
-    EditorNotice leave(const QString& name) override
+    bool searchesOnLeaving(const QString& name) const override
     {
-        pad(name);
-        return name == srchmo && isBlank(value(srchday)) ? EditorNotice{} : ContentEditor::leave(name);
+        return !(name == srchmo && isBlank(value(srchday))) && ContentEditor::searchesOnLeaving(name);
     }
 
     EditorNotice search() override
@@ -133,10 +132,20 @@ class WeekdayEditor : public ContentEditor {
 
     std::optional<TextRow> find() const override { return rowForDate(table(), searchedDate()); }
 
+    QStringList searchValues() const override { return ContentEditor::searchValues() << daypick; }
+
+    bool searchesOnLeaving(const QString& name) const override
+    {
+        // A weekday chosen finds its row as a date does.
+        return ContentEditor::searchesOnLeaving(name == daypick ? rules().key.first() : name);
+    }
+
     EditorNotice leave(const QString& name) override
     {
         if (name != daypick)
             return ContentEditor::leave(name);
+        if (!searchesOnLeaving(name))
+            return {};
         standOn(table().seek(weekdayNames().value(value(daypick).toInt() - 1)));
         return {current() ? "" : "Day is not in database"};
     }

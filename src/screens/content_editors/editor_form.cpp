@@ -57,8 +57,14 @@ EditorForm::EditorForm(Desktop& desktop, std::unique_ptr<ContentEditor> editor, 
 
     QHBoxLayout* search = row({keys, Gap{}, frameButton("Srch", "&SEARCH", [this] { focusSearch(); }), stretch});
     if (window.steps) {
-        search->addWidget(frameButton("Prev", "&PREVIOUS", [this] { present(editor_->previous()); }));
-        search->addWidget(frameButton("Nxt", "&NEXT", [this] { present(editor_->next()); }));
+        search->addWidget(frameButton("Prev", "&PREVIOUS", [this] {
+            if (mayReplaceTyping())
+                present(editor_->previous());
+        }));
+        search->addWidget(frameButton("Nxt", "&NEXT", [this] {
+            if (mayReplaceTyping())
+                present(editor_->next());
+        }));
     }
 
     messageLine_ = named("lblMessageLine", note({}));
@@ -124,7 +130,8 @@ QWidget* EditorForm::choice(const QString& name, const QString& value, const QSt
     options->onChosen([=, this](int chosen) {
         act([&] {
             editor_->setValue(value, QString::number(chosen));
-            present(editor_->leave(value));
+            if (!editor_->searchesOnLeaving(value) || mayReplaceTyping())
+                present(editor_->leave(value));
         });
     });
     refreshers_.push_back([=, this] { options->setValue(editor_->value(value).toInt()); });
@@ -157,7 +164,8 @@ QLayout* EditorForm::numberBox(const QString& caption, RangeField* box, const QS
         // A year that came from the table may lie outside the range, and must not trap the user.
         if (box->isModified() && !box->check(prompts()))
             return false;
-        present(editor_->leave(value));
+        if (!editor_->searchesOnLeaving(value) || mayReplaceTyping())
+            present(editor_->leave(value));
         return true;
     });
     box->setAccessibleName(caption);
@@ -194,12 +202,22 @@ void EditorForm::opened()
 bool EditorForm::queryUnload()
 {
     // Unsaved typing is otherwise dropped without a question, as the user expects of CLOSE.
-    return !editor_->holdsUnstoredChanges() || mayCloseAfterFailedSave(*this);
+    return !editor_->holdsUnstoredChanges() || mayLoseFailedSave(*this, AfterFailedSave::Close);
+}
+
+bool EditorForm::mayReplaceTyping()
+{
+    if (!editor_->holdsUnstoredChanges() || mayLoseFailedSave(*this, AfterFailedSave::Replace))
+        return true;
+    editor_->keepUnstoredChanges();
+    present({});
+    return false;
 }
 
 void EditorForm::activate()
 {
-    present(editor_->activate());
+    if (!editor_->reloadsOnActivation() || mayReplaceTyping())
+        present(editor_->activate());
     if (window_.focusesSearch)
         focusSearch();
 }

@@ -41,6 +41,10 @@ private:
     QLayout* numberBox(const QString& caption, RangeField* box, const QString& value);
     void bind(TextBox* box, const QString& value);
     void focusSearch();
+
+    /// Before a step that puts a row into the boxes: after a failed save, asks as CLOSE does whether to lose what
+    /// only the window holds. False when the user keeps it, and the step must not be taken.
+    bool mayReplaceTyping();
     void showMessageLine(const QString& text);
 
     /// Shows the working values, and then the notice.

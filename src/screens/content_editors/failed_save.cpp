@@ -4,10 +4,11 @@
 
 namespace yp {
 
-bool mayCloseAfterFailedSave(Form& form)
+bool mayLoseFailedSave(Form& form, AfterFailedSave step)
 {
-    return form.prompts().show({"Your changes could not be saved, so they are only in this window.\n\nClose it all "
-                                "the same, and lose them?",
+    const QString question =
+        step == AfterFailedSave::Close ? "Close it all the same, and lose them?" : "Go on all the same, and lose them?";
+    return form.prompts().show({"Your changes could not be saved, so they are only in this window.\n\n" + question,
                                 {},
                                 Message::Icon::Exclamation,
                                 Message::Buttons::YesNo}) == Answer::Yes;

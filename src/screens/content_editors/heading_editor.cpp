@@ -70,7 +70,7 @@ void scrn0301(Desktop& desktop)
         unstored = false;
     });
     QPushButton* close = form.button("cmdCancl", "&Close", [&] {
-        if (!unstored || mayCloseAfterFailedSave(form))
+        if (!unstored || mayLoseFailedSave(form, AfterFailedSave::Close))
             form.release();
     });
     QWidget* help = form.pictureButton("cmdHlp35", "help", {}, form.helpRequest("scrn0301"), "Help");

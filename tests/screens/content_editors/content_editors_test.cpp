@@ -303,11 +303,7 @@ TEST_F(ContentEditors, AWriteThatFailsIsNotCalledSavedAndClosingThenAsks)
             EXPECT_EQ(text("edtMod_info"), "Kept for another try");
         }
         screenshotLastMessage("scrn0310_failed_save");
-
-        // Moving to another row drops the typing, as it always does, and with it the question.
-        click("cmdNxt");
-        click("cmdPrev");
-        EXPECT_EQ(text("edtMod_info"), stored);
+        prompts.expectMessage(question, Answer::Yes); // for the closing that follows
     });
 
     edit("Sports", "scrn0310", [&] {
@@ -340,6 +336,49 @@ TEST_F(ContentEditors, AWriteThatFailsIsNotCalledSavedAndClosingThenAsks)
     });
     menu({"Edit", "Heading"});
     EXPECT_EQ(categoriesWithHeadings(store).front().newdbf, "Far and Wide");
+}
+
+TEST_F(ContentEditors, AfterAFailedSaveEveryStepThatWouldLoseTheTypingAsksFirst)
+{
+    setContent("cardhelp", "scrn0310", "cardhelp", "Type the year.");
+    store.database.execute("CREATE TRIGGER full BEFORE UPDATE ON sports BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    const QString question = "could not be saved, so they are only in this window.\n\nGo on all the same";
+    const std::function<void()> steps[] = {
+        [this] { click("cmdNxt"); },
+        [this] { click("cmdPrev"); },
+        [this] {
+            type("txtSrchyr", "1951");
+            press(Qt::Key_Tab);
+        },
+        [this] {
+            expectWindow("helpscrn", [this] { click("cmdClose"); });
+            click("cmdHlp");
+        },
+    };
+    edit("Sports", "scrn0310", [&] {
+        type("edtMod_info", "Kept for another try");
+        prompts.expectMessage("disk full");
+        click("cmdSve");
+        for (const auto& step : steps) {
+            prompts.expectMessage(question, Answer::No);
+            step();
+            EXPECT_EQ(text("txtSrchyr"), "1950");
+            EXPECT_EQ(text("edtMod_info"), "Kept for another try");
+        }
+        screenshotLastMessage("scrn0310_failed_save_step");
+
+        // Leaving the year that the text was saved under would find the same row, so it asks nothing.
+        click("txtSrchyr");
+        press(Qt::Key_Tab);
+        EXPECT_EQ(text("edtMod_info"), "Kept for another try");
+
+        // Once the row has been read again, nothing is left to lose, and CLOSE asks nothing either.
+        prompts.expectMessage(question, Answer::Yes);
+        click("cmdNxt");
+        EXPECT_EQ(text("txtSrchyr"), "1951");
+        EXPECT_EQ(text("edtMod_info"), store.table("sports").find("1951").value()["sports"]);
+        click("cmdPrev");
+    });
 }
 
 TEST_F(ContentEditors, AWeekdayCanBeChosenAndHelpGoesBackToTheDate)
