@@ -159,6 +159,10 @@ QLayout* EditorForm::numberBox(const QString& caption, RangeField* box, const QS
 {
     if (window_.digitsOnly)
         box->setDigitsOnly();
+    // A search box full of digits searches only when the user leaves it, or the notice of what the search found
+    // would be swept away at once by the very key or click with which the user meant to leave it.
+    if (editor_->rules().key.contains(value))
+        box->keepFocusWhenFull();
     bind(box, value);
     onLeave(box, [=, this] {
         // A year that came from the table may lie outside the range, and must not trap the user.

@@ -5,9 +5,12 @@
 #include "core/output/page_maker.h"
 #include "core/shell/installation.h"
 #include "screens/content_editors/content_editors.h"
+#include "screens/shell/dialog_prompts.h"
 #include "screens/widgets/option_group.h"
 #include "support/window_test.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -240,19 +243,70 @@ TEST_F(ContentEditors, ATypedValueOutOfRangeHoldsTheFocusButOneFromTheTableDoesN
     edit("President", "scrn0321", leaveYear, {1880, 1, 1});
 }
 
-TEST_F(ContentEditors, ADayThatTheEventsLackIsSaidAndShowsNoOtherDaysText)
+/// With the program's own notices and message boxes, as the user sees them.
+class ContentEditorsOnScreen : public ContentEditors {
+protected:
+    void SetUp() override
+    {
+        state.window.show_strt = false;
+        const Ports onScreen{dialogs, clock, opener, printers, pdfPrinter, chartServer, mailer, vault};
+        program = std::make_unique<Program>(Edition::Professional, folder, home.path(), onScreen, state);
+        ASSERT_TRUE(program->start());
+        program->mainWindow().showNormal();
+        program->mainWindow().activateWindow();
+        settle();
+    }
+
+    ~ContentEditorsOnScreen() override { program.reset(); }
+
+    /// The text of the notice on the screen; empty when there is none.
+    static QString noticeShown()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto notice = std::ranges::find(windows, "notice", &QObject::objectName);
+        return notice != windows.end() && (*notice)->isVisible() ? (*notice)->findChild<QLabel*>()->text() : QString();
+    }
+
+    DialogPrompts dialogs{"Yesterpress Professional"};
+};
+
+TEST_F(ContentEditorsOnScreen, ADayThatTheEventsLackIsSaidOnceTheBoxIsLeftAndWaitsForAKey)
 {
-    edit("Events of the Day", "scrn0312",
-         [this] {
-             const QString february20 = store.table("evntday").find("0220").value()["evntday"];
-             EXPECT_EQ(text("edtMod_info"), february20);
-             prompts.expectWaitingNotice("Information not in database");
-             type("txtSrchday", "31");
-             EXPECT_EQ(text("txtSrchmo") + text("txtSrchday"), "0231");
-             EXPECT_EQ(text("edtMod_info"), "");
-             screenshot("scrn0312_no_such_day");
-         },
-         {1950, 2, 20});
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const std::tuple<QString, QString, std::function<void()>> cases[] = {
+        {"02", "31", [&] { QTest::keyClick(focused(), Qt::Key_Tab); }},
+        {"02", "30", [&] { QTest::keyClick(focused(), Qt::Key_Return); }},
+        {"04", "31", [this] { QTest::mouseClick(control<QPlainTextEdit>("edtMod_info").viewport(), Qt::LeftButton); }},
+    };
+    for (const auto& [month, day, leave] : cases) {
+        edit("Events of the Day", "scrn0312",
+             [&] {
+                 type("txtSrchmo", month);
+                 click("txtSrchday");
+                 QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClick(focused(), Qt::Key_Backspace);
+                 for (const QChar digit : day)
+                     QTest::keyClick(focused(), digit.toLatin1());
+                 // What the user sees once the box has been left, while the program has had time to answer.
+                 QString seen;
+                 QTimer::singleShot(0, [&] {
+                     leave();
+                     QTimer::singleShot(0, [&] {
+                         seen = noticeShown();
+                         if (!seen.isEmpty()) {
+                             screenshot("scrn0312_no_such_day");
+                             QTest::keyClick(focused(), Qt::Key_Space);
+                             EXPECT_EQ(noticeShown(), "");
+                         }
+                     });
+                 });
+                 settle();
+                 EXPECT_EQ(seen, "Information not in database") << (month + day).toStdString();
+                 EXPECT_EQ(text("txtSrchmo") + text("txtSrchday"), month + day);
+                 EXPECT_EQ(text("edtMod_info"), ""); // no other day's events under this one
+             },
+             {1950, 2, 20});
+    }
 }
 
 TEST_F(ContentEditors, AButtonPressedByItsKeyLeavesTheSearchBoxForGood)
