@@ -76,6 +76,7 @@ void scrn0202(Desktop& desktop)
 {
     Form form(desktop, "scrn0202", QString("Order at ") + webAddress);
     QPushButton* close = form.button("cmdClose", "&Close", form.closer());
+    form.setCancelButton(close); // Esc closes it, as it does every window that only informs
     QLayout* offer = column({stretch, title("Paper inserts for\n5-by-7-inch greeting\ncards."),
                              heading("100 Inserts - $7.95"), form.link("lblPaper", "/paper.htm"), stretch},
                             12);

@@ -63,15 +63,18 @@ TEST_F(SmallWindows, TheGuideAndThePaperPageOpenOutside)
     });
     manual(desktop());
 
-    expectWindow("scrn0202", [this] {
-        screenshot("scrn0202");
-        press(Qt::Key_Escape);
-        EXPECT_NE(window("scrn0202"), nullptr);
-        click("lblPaper");
-        click("cmdClose");
-    });
-    scrn0202(desktop());
-    EXPECT_EQ(opener.opened, (QStringList{home / "program/manual_rev5.pdf", "https://www.quillory.example/paper.htm"}));
+    const std::function<void()> closings[] = {[this] { click("cmdClose"); }, [this] { press(Qt::Key_Escape); }};
+    for (const auto& close : closings) {
+        expectWindow("scrn0202", [&] {
+            screenshot("scrn0202");
+            click("lblPaper");
+            close();
+            EXPECT_EQ(window("scrn0202"), nullptr);
+        });
+        scrn0202(desktop());
+    }
+    EXPECT_EQ(opener.opened, (QStringList{home / "program/manual_rev5.pdf", "https://www.quillory.example/paper.htm",
+                                          "https://www.quillory.example/paper.htm"}));
 }
 
 } // namespace yp::test
