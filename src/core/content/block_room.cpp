@@ -5,9 +5,14 @@
 #include "core/catalogue/template_files.h"
 #include "core/fill/fill.h"
 #include "core/fill/slot_walk.h"
+#include "core/output/page_maker.h"
 #include "report/field_text.h"
 #include "report/layout.h"
 #include "report/template_file.h"
+
+#include <QScopeGuard>
+
+#include <set>
 
 namespace yp {
 namespace {
@@ -41,6 +46,16 @@ bool prints(const ReportObject& object, const QString& variable)
 {
     return (object.kind == ReportObject::Kind::Field || object.kind == ReportObject::Kind::Label) &&
            namesIn(object.text).contains(variable.toLower());
+}
+
+std::set<int> cutObjects(const Page& page)
+{
+    std::set<int> cut;
+    for (const SetText& text : page.texts()) {
+        if (text.cut)
+            cut.insert(text.objectId);
+    }
+    return cut;
 }
 
 double roomOf(const ReportObject& object)
@@ -86,6 +101,32 @@ bool cutEvenInTheLargestBlock(const Session& session, const QString& table, cons
     values.setText(largest->showing.headingVariable, largest->showing.heading);
     Typesetter typesetter;
     return layOutObject(largest->design, largest->object, values, typesetter).hasCutText();
+}
+
+std::optional<QString> cutByTheTemplateInUse(const Session& session, const QString& table, QDate date)
+{
+    const std::optional<TemplateEntry> entry = currentEntry(session);
+    const std::vector<Showing> showings = entry ? showingsOf(session, *entry, table) : std::vector<Showing>{};
+    if (showings.empty() || !date.isValid())
+        return std::nullopt;
+
+    const PageState shown = session.state.page;
+    const auto restore = qScopeGuard([&] { session.state.page = shown; });
+    try {
+        const Template design = loadTemplate(templateFile(session, *entry));
+        preparePage(session, {.name = shown.person, .date = date});
+        PageValues values = pageValues(session);
+        Typesetter typesetter;
+        const std::set<int> cut = cutObjects(layOut(design, values, typesetter));
+        for (const Showing& showing : showings)
+            values.setText(showing.variable, {});
+        const std::set<int> cutWithout = cutObjects(layOut(design, values, typesetter));
+        if (std::ranges::includes(cutWithout, cut))
+            return std::nullopt;
+    } catch (const Error&) {
+        return std::nullopt; // printing it says what is wrong
+    }
+    return entry->formname.trimmed();
 }
 
 } // namespace yp

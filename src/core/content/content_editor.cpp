@@ -4,6 +4,8 @@
 #include "core/content/block_room.h"
 #include "core/fill/content_lookup.h"
 
+#include <map>
+
 namespace yp {
 namespace {
 
@@ -114,12 +116,36 @@ EditorNotice ContentEditor::save()
     table_.save(row);
     unstored_ = false;
     standOn(row);
-    if (rules_.printsAsTyped && cutEvenInTheLargestBlock(session_, rules_.table, row[rules_.edited.first()])) {
+    if (!rules_.printsAsTyped)
+        return savedNotice();
+    if (const std::optional<QString> inUse = cutByTheTemplateInUse(session_, rules_.table, dateOfRow())) {
+        return {.text = savedNotice().text + ".\n\nThis text is too long for its place on “" + *inUse +
+                        "”, the template in use, which shows only its first part, ending in “…”.",
+                .warns = true};
+    }
+    if (cutEvenInTheLargestBlock(session_, rules_.table, row[rules_.edited.first()])) {
         return {.text = savedNotice().text + ".\n\nThis text is too long for the largest block that prints it, "
                                              "which shows only its first part, ending in “…”.",
                 .warns = true};
     }
     return savedNotice();
+}
+
+QDate ContentEditor::dateOfRow() const
+{
+    // The parts of the occasion date that the key does not hold, so that the rest of the page is the occasion's.
+    const QDate occasion = the_date().isValid() ? the_date() : session_.today();
+    std::map<QString, int> parts{{srchyr, occasion.year()}, {srchmo, occasion.month()}, {srchday, occasion.day()}};
+    qsizetype position = 0;
+    for (const QString& name : rules_.key) {
+        parts[name] = currentKey().mid(position, digitsOf(name)).toInt();
+        position += digitsOf(name);
+    }
+    const int leapYear = 2000;
+    if (rules_.key.contains(srchday) && !QDate::isValid(parts[srchyr], parts[srchmo], parts[srchday]))
+        parts[srchyr] = leapYear; // the 29th of February
+    const QDate month(parts[srchyr], parts[srchmo], 1);
+    return month.addDays(std::min(parts[srchday], month.daysInMonth()) - 1);
 }
 
 void ContentEditor::loadKey()

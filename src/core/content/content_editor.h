@@ -94,6 +94,9 @@ protected:
     const std::optional<TextRow>& current() const { return current_; }
     QString currentKey() const { return current_ ? current_->key() : QString(); }
 
+    /// The date whose page prints the current row, in the occasion's month and day where the key has none.
+    QDate dateOfRow() const;
+
 private:
     void stepTo(std::optional<TextRow> row);
 

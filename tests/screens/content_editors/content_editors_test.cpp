@@ -220,6 +220,39 @@ TEST_F(ContentEditors, ATextThatEvenTheLargestBlockCutsShortIsSavedWithAWord)
     save(editors[2], "Men walk on the Moon.");
 }
 
+TEST_F(ContentEditors, SavingWarnsWhenTheTemplateInUseCutsTheTextAndNamesIt)
+{
+    const QDate moonLanding(1969, 7, 20);
+    const QString stored = store.table("science").find("1969").value()["science"];
+    const auto longer = [&](int sentences) {
+        return stored + QString(" Divers and oceanographers mapped the floor of the deep sea.").repeated(sentences);
+    };
+    const std::tuple<QString, int, QString> cases[] = {
+        {"B-1", 37, "“(B-1) Birthday”, the template in use, which shows only its first part"},
+        {"B-1", 1, ""},
+        {"CARD03", 37, ""}, // prints no science, and the largest block that does holds it whole
+    };
+    for (const auto& [key, sentences, warning] : cases) {
+        useTemplate(key);
+        edit(
+            "Science", "scrn0310",
+            [&] {
+                type("edtMod_info", "Divers");
+                control<QPlainTextEdit>("edtMod_info").setPlainText(longer(sentences));
+                if (warning.isEmpty())
+                    prompts.expectNotice("Record saved");
+                else
+                    prompts.expectMessage(warning);
+                click("cmdSve");
+                if (!warning.isEmpty())
+                    screenshotLastMessage("scrn0310_cut_by_the_template_in_use");
+            },
+            moonLanding);
+        EXPECT_EQ(store.table("science").find("1969").value()["science"], longer(sentences));
+        EXPECT_EQ(pageText(key, moonLanding).contains(u'…'), !warning.isEmpty()) << key.toStdString();
+    }
+}
+
 TEST_F(ContentEditors, ATypedValueOutOfRangeHoldsTheFocusButOneFromTheTableDoesNot)
 {
     edit("Events of the Month", "scrn0311", [this] {
