@@ -1,15 +1,16 @@
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    const QGuiApplication application(argc, argv);
+    const QApplication application(argc, argv); // the editors' windows are measured too
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -51,8 +51,10 @@ PaperText::PaperText(const QString& objectName, const PaperType& type) : type_(t
     setFont(face);
     setAccent(QColor(plainAccent));
     connect(this, &QTextEdit::textChanged, this, [this] {
-        shown_ = toPlainText();
-        fit();
+        const QString typed = toPlainText();
+        const bool shortened = shown_ && typed.size() < shown_->size();
+        shown_ = typed;
+        refit(shortened);
     });
 }
 
@@ -138,12 +140,56 @@ bool PaperText::showsAll() const
 
 void PaperText::fit()
 {
-    for (int pixels = std::max(qRound(type_.pixels * scale_), smallestPixels); pixels >= smallestPixels; --pixels) {
-        for (PaperText* text : level_)
-            text->setTypeSize(pixels);
-        if (std::ranges::all_of(level_, &PaperText::showsAll))
+    fitFrom(std::max(qRound(type_.pixels * scale_), smallestPixels));
+}
+
+void PaperText::fitFrom(int pixels)
+{
+    for (; pixels >= smallestPixels; --pixels) {
+        setLevelSize(pixels);
+        if (levelShowsAll())
             break;
     }
+    centre();
+}
+
+void PaperText::refit(bool shortened)
+{
+    // Every size tried lays the whole text out again, which a long text cannot afford at every key: typing on needs
+    // at most a smaller size, and only a text that has lost some may take a larger one again.
+    int pixels = font().pixelSize();
+    if (pixels < smallestPixels) {
+        fit();
+        return;
+    }
+    if (!levelShowsAll()) {
+        fitFrom(pixels - 1);
+        return;
+    }
+    for (const int largest = std::max(qRound(type_.pixels * scale_), smallestPixels); shortened && pixels < largest;
+         ++pixels) {
+        setLevelSize(pixels + 1);
+        if (!levelShowsAll()) {
+            setLevelSize(pixels);
+            break;
+        }
+    }
+    centre();
+}
+
+bool PaperText::levelShowsAll() const
+{
+    return std::ranges::all_of(level_, &PaperText::showsAll);
+}
+
+void PaperText::setLevelSize(int pixels)
+{
+    for (PaperText* text : level_)
+        text->setTypeSize(pixels);
+}
+
+void PaperText::centre()
+{
     if (type_.alignment & Qt::AlignVCenter) {
         const int spare = height() - qCeil(document()->size().height());
         setViewportMargins(0, std::max(spare / 2, 0), 0, 0);

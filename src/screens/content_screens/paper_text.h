@@ -63,7 +63,14 @@ protected:
 
 private:
     bool passFocusOn(bool next);
+    /// From the largest size down, as after a change of size, scale or shown text.
     void fit();
+    void fitFrom(int pixels);
+    /// After an edit, from the size in use.
+    void refit(bool shortened);
+    bool levelShowsAll() const;
+    void setLevelSize(int pixels);
+    void centre();
     void setTypeSize(int pixels);
     void formatParagraphs(const QTextBlockFormat& format);
 

@@ -5,6 +5,7 @@
 #include "screens/content_screens/content_screen_test.h"
 
 #include <QListWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace yp::test {
@@ -81,6 +82,31 @@ TEST_F(CardScreens, EachLayoutShowsItsSlotsWhereTheyPrint)
     EXPECT_GT(control("edtTxt612_1").font().pixelSize(), smallType);
     EXPECT_THAT(clipped(), IsEmpty());
     screenshot("scrn0819_large");
+}
+
+TEST_F(CardScreens, TypingShrinksTheTypeOnlyAsFarAsTheTextNeedsAndDeletingGivesItBack)
+{
+    open("card_info_11", "CARD01");
+    auto& box = control<PaperText>("edtTxt204_15");
+    type("edtTxt204_15", "Men walk on the Moon.");
+    const int roomy = box.font().pixelSize();
+    int last = roomy;
+    for (int sentence = 0; sentence < 40; ++sentence) {
+        QTest::keyClicks(&box, " Divers and oceanographers mapped the floor of the deep sea.");
+        const int pixels = box.font().pixelSize();
+        EXPECT_LE(pixels, last);
+        EXPECT_TRUE(box.showsAll() || pixels == 11) << pixels;
+        box.showText(box.toPlainText()); // fits it from the largest size down, as a new text
+        EXPECT_EQ(box.font().pixelSize(), pixels) << "no larger than the text allows";
+        last = pixels;
+    }
+    EXPECT_EQ(last, 11);
+    EXPECT_FALSE(box.showsAll());
+
+    while (box.toPlainText().size() > QString("Men walk on the Moon.").size())
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.font().pixelSize(), roomy);
+    EXPECT_EQ(state.page.variables.txt204_1, "Men walk on the Moon.");
 }
 
 TEST_F(CardScreens, RealContentIsLegibleInEveryLayout)
