@@ -96,18 +96,16 @@ struct RunningProgram : test::FakePorts, test::Installation {
     }
 };
 
-/// A bare box in a window of its own, of the size and type of the one it stands for.
+/// Types into a bare box in a window of its own, of the kind, size and type of the one it stands for.
 template <typename Box>
-struct BareBox {
-    explicit BareBox(const QWidget& like)
-    {
-        box.resize(like.size());
-        box.setFont(like.font());
-        box.show();
-    }
-
-    Box box;
-};
+void typeIntoBareLike(benchmark::State& run, const Box& like)
+{
+    Box bare;
+    bare.resize(like.size());
+    bare.setFont(like.font());
+    bare.show();
+    typeInto(run, bare);
+}
 
 void card_screen_key(benchmark::State& run)
 {
@@ -118,8 +116,7 @@ void card_screen_key(benchmark::State& run)
 void card_screen_key_floor(benchmark::State& run)
 {
     RunningProgram program;
-    BareBox<QTextEdit> bare(program.cardScreenScience());
-    typeInto(run, bare.box);
+    typeIntoBareLike(run, program.cardScreenScience());
 }
 
 void science_editor_key(benchmark::State& run)
@@ -131,8 +128,7 @@ void science_editor_key(benchmark::State& run)
 void science_editor_key_floor(benchmark::State& run)
 {
     RunningProgram program;
-    BareBox<QPlainTextEdit> bare(program.scienceEditor());
-    typeInto(run, bare.box);
+    typeIntoBareLike(run, program.scienceEditor());
 }
 
 void textLengths(benchmark::internal::Benchmark* benchmark)

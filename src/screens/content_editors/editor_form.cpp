@@ -130,8 +130,7 @@ QWidget* EditorForm::choice(const QString& name, const QString& value, const QSt
     options->onChosen([=, this](int chosen) {
         act([&] {
             editor_->setValue(value, QString::number(chosen));
-            if (!editor_->searchesOnLeaving(value) || mayReplaceTyping())
-                present(editor_->leave(value));
+            leaveBox(value);
         });
     });
     refreshers_.push_back([=, this] { options->setValue(editor_->value(value).toInt()); });
@@ -168,8 +167,7 @@ QLayout* EditorForm::numberBox(const QString& caption, RangeField* box, const QS
         // A year that came from the table may lie outside the range, and must not trap the user.
         if (box->isModified() && !box->check(prompts()))
             return false;
-        if (!editor_->searchesOnLeaving(value) || mayReplaceTyping())
-            present(editor_->leave(value));
+        leaveBox(value);
         return true;
     });
     box->setAccessibleName(caption);
@@ -216,6 +214,12 @@ bool EditorForm::mayReplaceTyping()
     editor_->keepUnstoredChanges();
     present({});
     return false;
+}
+
+void EditorForm::leaveBox(const QString& value)
+{
+    if (!editor_->searchesOnLeaving(value) || mayReplaceTyping())
+        present(editor_->leave(value));
 }
 
 void EditorForm::activate()

@@ -45,6 +45,8 @@ private:
     /// Before a step that puts a row into the boxes: after a failed save, asks as CLOSE does whether to lose what
     /// only the window holds. False when the user keeps it, and the step must not be taken.
     bool mayReplaceTyping();
+    /// The box bound to this working value has been left.
+    void leaveBox(const QString& value);
     void showMessageLine(const QString& text);
 
     /// Shows the working values, and then the notice.
