@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLocale>
 
 namespace yp {
 namespace {
@@ -40,13 +41,18 @@ QString damagedOrForeign(const QString& path)
     return QString("The file %1 is damaged, or is not a print template of this program.").arg(path);
 }
 
-QJsonObject readDocument(const QString& path, const char* format, qint64 largest)
+/// `holding` says what the file holds of a template, for the message that it is too large.
+QJsonObject readDocument(const QString& path, const char* format, qint64 largest, const char* holding)
 {
     const QFileInfo file(path);
     if (!file.exists())
         throw unusable(QString("The file %1 of a print template is missing.").arg(path));
-    if (file.size() > largest)
-        throw unusable(damagedOrForeign(path));
+    if (file.size() > largest) {
+        const QString most = QLocale().formattedDataSize(largest, 0, QLocale::DataSizeTraditionalFormat);
+        throw unusable(
+            QString("The file %1 is too large for a print template: the %2 of a template may take at most %3.")
+                .arg(path, holding, most));
+    }
     const QJsonObject document = QJsonDocument::fromJson(readFile(path)).object();
     if (document["format"] != format || document["version"].toInt() < 1)
         throw unusable(damagedOrForeign(path));
@@ -72,7 +78,7 @@ void writeDocument(const QString& path, const char* format, QJsonObject document
 
 Template readDesign(const QString& path, const TemplateLimits& limits = {})
 {
-    const QJsonObject document = readDocument(path, designFormat, limits.design);
+    const QJsonObject document = readDocument(path, designFormat, limits.design, "design");
     try {
         return templateFromJson(document["template"].toObject());
     } catch (const Error& error) {
@@ -87,7 +93,7 @@ void writeDesign(const QString& path, const Template& design, const TemplateLimi
 
 Pictures readPictures(const QString& path, const TemplateLimits& limits = {})
 {
-    const QJsonObject stored = readDocument(path, picturesFormat, limits.pictures)["pictures"].toObject();
+    const QJsonObject stored = readDocument(path, picturesFormat, limits.pictures, "pictures")["pictures"].toObject();
     Pictures pictures;
     for (auto picture = stored.begin(); picture != stored.end(); ++picture)
         pictures.insert(picture.key(), QByteArray::fromBase64(picture.value().toString().toLatin1()));

@@ -6,7 +6,7 @@
 // A path may be given with or without ".frx", in any letter case.
 namespace yp {
 
-/// Sizes in bytes beyond which a file is taken for damaged without being read: no design comes near them, and one that
+/// Sizes in bytes beyond which a file is refused without being read: no design comes near them, and one that
 /// did would take minutes and gigabytes to open. The pictures may hold a few large photos.
 struct TemplateLimits {
     qint64 design = 16 << 20;

@@ -133,12 +133,14 @@ TEST(TemplateFile, AFileTooLargeForATemplateIsRefusedUnreadAndNeverWritten)
 
     // Blanks after the document still read as JSON, so only the size can refuse it.
     folder.write("A.FRX", sound + ' ');
-    EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX", limits); }), HasText("A.FRX is damaged"));
+    EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX", limits); }),
+                HasText("A.FRX is too large for a print template: the design"));
     folder.write("A.FRX", sound);
     folder.write("A.FRT", readFile(folder / "A.FRT") + ' ');
-    EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX", limits); }), HasText("A.FRT is damaged"));
+    EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX", limits); }),
+                HasText("A.FRT is too large for a print template: the pictures"));
     folder.write("A.FRX", sound + QByteArray(TemplateLimits().design, ' '));
-    EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX"); }), HasText("A.FRX is damaged"));
+    EXPECT_THAT(errorFrom([&] { loadTemplate(folder / "A.FRX"); }), HasText("may take at most 16 MB."));
 
     Template larger = withPicture(Qt::red);
     larger.pictures.first() += QByteArray(100, 'p');

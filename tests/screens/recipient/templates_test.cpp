@@ -328,6 +328,25 @@ TEST_F(RecipientTemplates, AFileThatIsNoTemplateIsListedAsDamagedAndNeverUsed)
     click("cmdDel_svd");
 }
 
+TEST_F(RecipientTemplates, ATemplateTooLargeIsToldSoWithTheLargestOneMayBe)
+{
+    copyFile(pathIn(folder.rpts(), "B-2.FRT"), pathIn(folder.rpts(), "HUGE.FRT"));
+    QFile huge(pathIn(folder.rpts(), "HUGE.FRX"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(200 << 20)); // without taking the room
+    huge.close();
+    start();
+
+    control<QTreeWidget>("lstRpt_Choice").topLevelItem(3)->setExpanded(true);
+    prompts.expectMessage("HUGE cannot be used as a print template.");
+    clickNode("HUGE (damaged)");
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_THAT(prompts.messages.back().text,
+                testing::AllOf(HasText("HUGE.FRX is too large for a print template"), HasText("at most 16 MB."),
+                               testing::Not(HasText("damaged"))));
+    EXPECT_EQ(text("txtThe_form"), "B-1");
+    screenshotLastMessage("template_too_large");
+}
+
 TEST_F(RecipientTemplates, NoAnswerToAnErrorAboutATemplateEndsTheProgram)
 {
     for (const QString extension : {".FRX", ".FRT"})
