@@ -8,23 +8,36 @@ namespace {
 /// ?1 is today.
 const QString nextBirthday = "((substr(?1, 1, 4) + (substr(brth_date, 6) < substr(?1, 6))) || substr(brth_date, 5))";
 
+/// A print date that belongs to an earlier birthday, `lead` naming the parameter that holds the days.
+QString staleAt(const QString& lead)
+{
+    return "julianday(" + nextBirthday + ") - julianday(lastprint) > " + lead;
+}
+
+/// ?2 is the last day, ?3 whether a print date holds nobody back.
+const QString comingBirthday = "brth_date > '' AND " + nextBirthday + " <= ?2 AND (?3 OR lastprint = '')";
+
 } // namespace
 
 void clearStalePrintDates(Database& database, QDate today, int leadDays)
 {
-    Query(database,
-          "UPDATE cust SET lastprint = '' WHERE lastprint > '' AND brth_date > '' AND julianday(" + nextBirthday +
-              ") - julianday(lastprint) > ?2",
+    Query(database, "UPDATE cust SET lastprint = '' WHERE lastprint > '' AND brth_date > '' AND " + staleAt("?2"),
           {today, leadDays})
         .run();
 }
 
 void listBirthdays(Database& database, QDate today, QDate last, bool includePrinted)
 {
-    Query(database,
-          "UPDATE cust SET chosen = 'X' WHERE brth_date > '' AND " + nextBirthday + " <= ?2 AND (?3 OR lastprint = '')",
-          {today, last, includePrinted})
-        .run();
+    Query(database, "UPDATE cust SET chosen = 'X' WHERE " + comingBirthday, {today, last, includePrinted}).run();
+}
+
+int countListedWithBirthdays(const Database& database, QDate today, QDate last, int leadDays, bool includePrinted)
+{
+    return static_cast<int>(Query(database,
+                                  "SELECT count(*) FROM cust WHERE chosen = 'X' OR (" + comingBirthday +
+                                      ") OR (brth_date > '' AND " + nextBirthday + " <= ?2 AND " + staleAt("?4") + ")",
+                                  {today, last, includePrinted, leadDays})
+                                .scalar());
 }
 
 } // namespace yp

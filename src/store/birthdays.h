@@ -13,4 +13,7 @@ void clearStalePrintDates(Database& database, QDate today, int leadDays);
 /// 1 March in every year.
 void listBirthdays(Database& database, QDate today, QDate last, bool includePrinted);
 
+/// How many the name list would hold after clearStalePrintDates() and listBirthdays(), without writing a row.
+int countListedWithBirthdays(const Database& database, QDate today, QDate last, int leadDays, bool includePrinted);
+
 } // namespace yp

@@ -10,9 +10,9 @@ FakePrompts::~FakePrompts()
         ADD_FAILURE() << "No " << missing.kind << " came that holds: " << missing.text;
 }
 
-void FakePrompts::expectMessage(const QString& text, Answer answer)
+void FakePrompts::expectMessage(const QString& text, Answer answer, std::function<void()> meanwhile)
 {
-    expected_.push_back({"message", text, answer});
+    expected_.push_back({.kind = "message", .text = text, .answer = answer, .meanwhile = std::move(meanwhile)});
 }
 
 void FakePrompts::expectNotice(const QString& text)
@@ -38,7 +38,10 @@ void FakePrompts::expectColorChooser(std::optional<QColor> color)
 Answer FakePrompts::show(const Message& message)
 {
     messages.push_back(message);
-    return take("message", message.text).answer;
+    const Expected expected = take("message", message.text);
+    if (expected.meanwhile)
+        expected.meanwhile();
+    return expected.answer;
 }
 
 void FakePrompts::notice(const QString& text)

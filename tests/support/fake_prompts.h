@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace yp::test {
@@ -15,7 +16,8 @@ class FakePrompts : public Prompts {
 public:
     ~FakePrompts() override;
 
-    void expectMessage(const QString& text, Answer answer = Answer::Ok);
+    /// `meanwhile` runs while the message is shown, before it is answered.
+    void expectMessage(const QString& text, Answer answer = Answer::Ok, std::function<void()> meanwhile = {});
     void expectNotice(const QString& text);
     void expectWaitingNotice(const QString& text);
 
@@ -47,6 +49,7 @@ private:
         Answer answer = Answer::Ignore;
         QString path;
         std::optional<QColor> color;
+        std::function<void()> meanwhile;
     };
 
     Expected take(const QString& kind, const QString& text);

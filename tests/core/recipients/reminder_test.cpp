@@ -1,4 +1,5 @@
 #include "core/recipients/reminder.h"
+#include "core/recipients/reminder_offer.h"
 #include "support/session_test.h"
 
 namespace yp::test {
@@ -39,6 +40,40 @@ TEST_F(Reminder, APrintDateHoldsBackForThatBirthdayOnly)
 
     EXPECT_EQ(listed({2025, 12, 28}, 14), QStringList{"January"});
     EXPECT_FALSE(store.cust.find(id)->lastprint.isValid());
+}
+
+TEST_F(Reminder, TheStartAsksBeforeItWritesAnything)
+{
+    addRecipient("June Soon", {1970, 6, 20});
+    const RowId lastYear = addRecipient("Printed Last Year", {1960, 6, 25}, [](Recipient& r) {
+        r.lastprint = {2024, 6, 20};
+    });
+    addRecipient("Greeted", {1965, 6, 18}, [](Recipient& r) { r.lastprint = {2025, 6, 10}; });
+    addRecipient("Autumn", {1980, 10, 1});
+    store.sysinfo.change([](Settings& settings) {
+        settings.autoremind = 1;
+        settings.autodays = 14;
+    });
+
+    const Recipient printed = *store.cust.find(lastYear);
+
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        store.cust.update(printed);
+        store.cust.clearMarks();
+        state.occasion.glbirthdateprinting = false;
+        prompts.expectMessage("You have [ 2 ] number of birthday greetings for the date range 06/15/2025 to 06/29/2025",
+                              answer, [&] {
+                                  EXPECT_EQ(names(RecipientSet::Listed), QStringList{});
+                                  EXPECT_TRUE(store.cust.find(lastYear)->lastprint.isValid());
+                              });
+        offerBirthdayReminder(session);
+
+        const bool yes = answer == Answer::Yes;
+        const QStringList listed = yes ? QStringList{"June Soon", "Printed Last Year"} : QStringList();
+        EXPECT_EQ(names(RecipientSet::Listed), listed);
+        EXPECT_EQ(state.occasion.glbirthdateprinting, yes);
+        EXPECT_FALSE(store.cust.find(lastYear)->lastprint.isValid());
+    }
 }
 
 } // namespace yp::test
