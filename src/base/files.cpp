@@ -5,8 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,9 +14,17 @@
 namespace yp {
 namespace {
 
-// A file is written under a name of its own first, so that what a kill leaves behind can be told from the user's own
-// files: a finished "NAME.unfinished", or the saving file's "NAME.unfinished.XXXXXX" of six letters.
-constexpr char unfinishedSuffix[] = ".unfinished";
+// A file is written whole in a folder of the program's own beside it, and then moved into place: a write cut short
+// leaves its part there alone, under no name that could be one of the user's files. Being beside the file, the folder
+// is on the same disk, so that the move is one step.
+constexpr char unfinishedFolderName[] = ".unfinished";
+
+Error::Kind kindOfFailure(int code)
+{
+    if (code == EACCES || code == EPERM || code == EROFS)
+        return Error::Kind::FileAccess;
+    return code == ENOSPC || code == EDQUOT || code == EFBIG ? Error::Kind::DiskFull : Error::Kind::General;
+}
 
 Error::Kind kindOfFailure(const QFileDevice& file)
 {
@@ -24,6 +32,19 @@ Error::Kind kindOfFailure(const QFileDevice& file)
     if (file.error() == QFileDevice::PermissionsError || is(EACCES) || is(EROFS))
         return Error::Kind::FileAccess;
     return is(ENOSPC) || is(EDQUOT) || is(EFBIG) ? Error::Kind::DiskFull : Error::Kind::General;
+}
+
+/// The folder in which files bound for `folder` are written, made if need be. A failure names the file being written.
+QString unfinishedFolderFor(const QString& path)
+{
+    const QString folder = unfinishedWritesIn(QFileInfo(path).path());
+    std::error_code failure;
+    std::filesystem::create_directory(QFile(folder).filesystemFileName(), failure);
+    if (failure) {
+        throw Error(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), failure.message().c_str()),
+                    kindOfFailure(failure.value()));
+    }
+    return folder;
 }
 
 } // namespace
@@ -110,13 +131,20 @@ QByteArray readFile(const QString& path)
     return contents;
 }
 
+QString unfinishedWritesIn(const QString& folder)
+{
+    return QDir(folder).filePath(unfinishedFolderName);
+}
+
 void writeFile(const QString& path, const QByteArray& contents)
 {
     const QFileInfo target(path);
     if (target.exists() && !target.isWritable())
         throw Error(QString("Cannot write %1: Permission denied").arg(QDir::toNativeSeparators(path)),
                     Error::Kind::FileAccess);
-    const QString unfinished = path + unfinishedSuffix;
+    const QString folder = unfinishedFolderFor(path);
+    const auto tidy = qScopeGuard([&] { QDir().rmdir(folder); }); // unless another write is under way there
+    const QString unfinished = QDir(folder).filePath(target.fileName());
     WholeWrites<QSaveFile> file(unfinished);
     // Committing does not notice a failure to write what is still buffered, so flush first.
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush() || !file.commit())
@@ -131,11 +159,14 @@ void writeFile(const QString& path, const QByteArray& contents)
     }
 }
 
-bool isUnfinishedWrite(const QString& fileName)
+void removeUnfinishedWrites(const QString& folder)
 {
-    static const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
-        ".+" + QRegularExpression::escape(QLatin1StringView(unfinishedSuffix)) + R"((\.[A-Za-z]{6})?)"));
-    return unfinished.match(fileName).hasMatch();
+    const QDir unfinished(unfinishedWritesIn(folder));
+    if (!unfinished.exists())
+        return;
+    for (const QString& name : unfinished.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        removeFile(unfinished.filePath(name));
+    QDir().rmdir(unfinished.path());
 }
 
 void copyFile(const QString& from, const QString& to)

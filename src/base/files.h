@@ -41,12 +41,16 @@ Error fileError(const QString& action, const QString& path, const QFileDevice& f
 void makeFolder(const QString& path);
 QByteArray readFile(const QString& path);
 
-/// Writes beside the file and renames, so that an earlier file stays whole until the new one is. A file that may not
-/// be written is not replaced.
+/// Writes in the folder's `unfinishedWritesIn()` and renames, so that an earlier file stays whole until the new one is.
+/// A file that may not be written is not replaced.
 void writeFile(const QString& path, const QByteArray& contents);
 
-/// Whether a file of this name is what a write left behind when it was cut short, and nothing else.
-bool isUnfinishedWrite(const QString& fileName);
+/// The folder of the program's own in which writeFile() writes the files of `folder` until they are whole. It holds
+/// nothing once no write is under way.
+QString unfinishedWritesIn(const QString& folder);
+
+/// Removes what writes cut short left for `folder`, and nothing of the folder itself. For when no write is under way.
+void removeUnfinishedWrites(const QString& folder);
 
 /// Copies as safely as writeFile() writes, replacing the target.
 void copyFile(const QString& from, const QString& to);

@@ -2,7 +2,18 @@
 #include "support/scratch_folder.h"
 #include "support/testing.h"
 
+#include <QDir>
+
 namespace yp::test {
+namespace {
+
+/// Hidden ones too.
+QStringList everythingIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
 
 TEST(Files, NamesAreFoundInAnyCaseAndWithEitherSeparator)
 {
@@ -29,7 +40,9 @@ TEST(Files, AFailedWriteIsReportedAndLeavesTheEarlierFileWhole)
     });
     EXPECT_THAT(message, HasText("list.txt"));
     EXPECT_EQ(readFile(file), "earlier");
-    EXPECT_EQ(listFiles(folder.path()), QStringList{"list.txt"});
+    EXPECT_EQ(everythingIn(folder.path()), QStringList{"list.txt"});
+    writeFile(file, "later");
+    EXPECT_EQ(everythingIn(folder.path()), QStringList{"list.txt"});
 }
 
 TEST(Files, AWriteKeepsTheFilesRightsAndReplacesNoFileThatMayNotBeWritten)
@@ -51,12 +64,25 @@ TEST(Files, AWriteKeepsTheFilesRightsAndReplacesNoFileThatMayNotBeWritten)
     }
 }
 
-TEST(Files, OnlyWhatACutShortWriteLeavesCountsAsUnfinished)
+TEST(Files, WhatWritesCutShortLeftIsRemovedAndNoFileOfTheUsers)
 {
-    for (const char* name : {"cust.db.unfinished", "B-1.FRX.unfinished.AbCdEf"})
-        EXPECT_TRUE(isUnfinishedWrite(name)) << name;
-    for (const char* name : {"cust.db.backup", "notes.txt.AbCdEf", "B-1.FRX.unfinished.AbCd1f", ".unfinished"})
-        EXPECT_FALSE(isUnfinishedWrite(name)) << name;
+    const ScratchFolder folder;
+    const QStringList own{"Backup.txt.1",
+                          "cust.db.backup",
+                          "draft.unfinished",
+                          "letter.doc.unfinished.abcdef",
+                          "notes.txt.unfinished.backup",
+                          "notes.txt.unfinished.bak"};
+    for (const QString& name : own)
+        folder.write(name, name.toUtf8());
+    // As a kill leaves them: one written whole but not yet moved, one cut short while being written.
+    for (const char* name : {"cust.db", "Backup.txt.AbCdEf"})
+        folder.write(QDir(unfinishedWritesIn(folder.path())).dirName() + '/' + name, "part");
+
+    removeUnfinishedWrites(folder.path());
+    EXPECT_EQ(everythingIn(folder.path()), own);
+    for (const QString& name : own)
+        EXPECT_EQ(readFile(folder / name), name.toUtf8());
 }
 
 } // namespace yp::test

@@ -22,6 +22,26 @@ class Recovery(InstalledCase):
         self.assertEqual(column(content, "PRAGMA integrity_check"), ["ok"])
         self.assertEqual(self.stored_names(), ["Mary Holloway"])
 
+    def test_a_start_removes_what_a_write_cut_short_left_and_no_file_of_the_users(self):
+        self.start_for_the_first_time()
+        self.exit()
+        own = ["draft.unfinished", "notes.txt.unfinished.backup", "letter.doc.unfinished.abcdef", "cust.db.backup",
+               "Backup.txt.1", "notes.txt.unfinished.bak"]
+        for folder in ("dbfs", "rpts"):
+            for name in own:
+                (self.folder / folder / name).write_text(f"{folder}/{name}")
+        # What a kill leaves: a file written whole but not yet in place, and one cut short as it was written.
+        for part in ("dbfs/.unfinished/Backup.txt", "rpts/.unfinished/B-1.FRX.AbCdEf"):
+            (self.folder / part).parent.mkdir(exist_ok=True)
+            (self.folder / part).write_text("part")
+
+        self.start()
+        self.exit()
+        for folder in ("dbfs", "rpts"):
+            for name in own:
+                self.assertEqual((self.folder / folder / name).read_text(), f"{folder}/{name}")
+        self.assertEqual(list(self.folder.rglob(".unfinished")), [])
+
     def test_a_request_to_end_does_not_wait_for_the_first_run_notice(self):
         self.program = self.launch()
         self.window("Importing data from earlier version")

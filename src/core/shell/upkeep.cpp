@@ -88,7 +88,7 @@ void removeLeftOverCopies(const Session& session)
 {
     const Settings settings = session.settings();
     const ProgramFolder& folder = session.folder;
-    QStringList folders{folder.root(), folder.dbfs(), folder.autobackup(), folder.newdata()};
+    QStringList folders{folder.root(), folder.dbfs(), folder.autobackup(), folder.newdata(), folder.help()};
     for (const QString& reports : {folder.rpts(), resolvePath(settings.rptpath)}) {
         if (!reports.isEmpty())
             folders << reports << graphicsFolder(reports) << shippedCopiesFolder(reports)
@@ -97,14 +97,8 @@ void removeLeftOverCopies(const Session& session)
     if (const QString data = resolvePath(settings.datapath); !data.isEmpty())
         folders << data;
     folders.removeDuplicates();
-    for (const QString& each : folders) {
-        if (!QFileInfo(each).isDir())
-            continue;
-        for (const QString& name : listFiles(each)) {
-            if (isUnfinishedWrite(name))
-                removeFile(pathIn(each, name));
-        }
-    }
+    for (const QString& each : folders)
+        removeUnfinishedWrites(each);
 }
 
 void takeOverWaitingRecipients(const Session& session, const QString& home)

@@ -18,8 +18,9 @@ std::unique_ptr<Store> openStore(const QString& dbfs);
 /// the wrong moment. Only for when both have been read: until then it may need one to undo that commit.
 void removeSpentJournals(const Session& session);
 
-/// Removes what a write cut short left beside its file in the program's own folders (`isUnfinishedWrite`): a file is
-/// written under a name of its own and renamed once it is whole. No write is under way when the program starts.
+/// Removes what a write cut short left in the program's own folders: a file is written in a folder of the program's
+/// own beside it (`unfinishedWritesIn`) and moved into place once it is whole, so no file of the user's is touched. No
+/// write is under way when the program starts.
 void removeLeftOverCopies(const Session& session);
 
 /// Appends the recipients that an earlier version left waiting in `ZQtemp` under `home`, and then removes that folder.

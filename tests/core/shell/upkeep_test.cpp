@@ -22,25 +22,30 @@ TEST_F(Upkeep, RemovesWhatAWriteCutShortLeftInTheProgramsFoldersAndNothingElse)
     const QString userReports = home / "reports";
     makeFolder(graphicsFolder(userReports));
     store.sysinfo.change([&](Settings& settings) { settings.rptpath = asStoredFolder(userReports); });
-    const QStringList leftOver{
-        folder.dbfs() + "/Backup.txt.unfinished.qWeRty", folder.autobackup() + "/cust.db.unfinished.AbCdEf",
-        folder.rpts() + "/B-1.FRX.unfinished", graphicsFolder(userReports) + "/logo.png.unfinished",
-        folder.root() + "/version.txt.unfinished.ZzZzZz"};
-    // The user's own copies, however they are named.
-    const QStringList kept{folder.dbfs() + "/cust.db.damaged-20250615-101500",
-                           folder.dbfs() + "/notes.txt",
-                           folder.dbfs() + "/cust.db.backup",
-                           folder.dbfs() + "/Backup.txt.backup",
-                           folder.root() + "/notes.txt.backup",
-                           folder.dbfs() + "/Backup.txt.AbCdEf",
-                           folder.rpts() + "/B-1.FRX.unfinished.AbCdE1",
-                           home / "Letter.pdf.unfinished"};
-    makeFolder(folder.autobackup());
-    for (const QString& file : leftOver + kept)
+    const auto unfinished = [](const QString& folder, const QString& name) {
+        return unfinishedWritesIn(folder) + '/' + name;
+    };
+    const QStringList leftOver{unfinished(folder.dbfs(), "Backup.txt.qWeRty"),
+                               unfinished(folder.autobackup(), "cust.db.AbCdEf"),
+                               unfinished(folder.rpts(), "B-1.FRX"),
+                               unfinished(graphicsFolder(userReports), "logo.png"),
+                               unfinished(folder.root(), "version.txt.ZzZzZz"),
+                               unfinished(folder.help(), "manual_rev5.pdf")};
+    // The user's own files, however they are named.
+    QStringList kept{folder.dbfs() + "/cust.db.damaged-20250615-101500", home / "Letter.pdf.unfinished",
+                     unfinished(home.path(), "Letter.pdf")};
+    for (const char* name : {"draft.unfinished", "notes.txt.unfinished.backup", "letter.doc.unfinished.abcdef",
+                             "cust.db.backup", "Backup.txt.1", "notes.txt.unfinished.bak", "Backup.txt.AbCdEf"})
+        kept << folder.dbfs() + "/" + name << folder.rpts() + "/" + name;
+    for (const QString& file : leftOver + kept) {
+        makeFolder(QFileInfo(file).path());
         writeFile(file, "x");
+    }
     removeLeftOverCopies(session);
-    for (const QString& file : leftOver)
+    for (const QString& file : leftOver) {
         EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(file).path())) << file.toStdString();
+    }
     for (const QString& file : kept)
         EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
 }
