@@ -30,6 +30,12 @@ void MemberReader::operator()(const char* key, double& value, double lowest, dou
     require(value >= lowest && value <= highest, key);
 }
 
+void MemberReader::operator()(const char* key, double& value, NoneOrWithin range)
+{
+    (*this)(key, value, 0, range.widest);
+    require(value == 0 || value >= range.finest, key);
+}
+
 void MemberReader::operator()(const char* key, int& value, double lowest, double highest)
 {
     double number = value;

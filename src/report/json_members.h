@@ -11,11 +11,18 @@
 // A reader and a writer with the same calls, so that one function lists a type's members for both directions.
 namespace yp {
 
+/// The range of a width by which the drawing divides: 0 for none, or from `finest` to `widest`.
+struct NoneOrWithin {
+    double finest;
+    double widest;
+};
+
 class MemberWriter {
 public:
     void operator()(const char* key, const QString& value) { json[key] = value; }
     void operator()(const char* key, bool value) { json[key] = value; }
     void operator()(const char* key, double value, double, double) { json[key] = value; }
+    void operator()(const char* key, double value, NoneOrWithin) { json[key] = value; }
     void operator()(const char* key, const QColor& value);
     void operator()(const char* key, const QRectF& value, double limit);
 
@@ -36,6 +43,7 @@ public:
     void operator()(const char* key, QString& value);
     void operator()(const char* key, bool& value);
     void operator()(const char* key, double& value, double lowest, double highest);
+    void operator()(const char* key, double& value, NoneOrWithin range);
     void operator()(const char* key, int& value, double lowest, double highest);
     void operator()(const char* key, QColor& value);
     void operator()(const char* key, QRectF& value, double limit);

@@ -10,6 +10,9 @@ namespace {
 /// 200 inches, the largest page of a PDF file.
 constexpr double longest = 14400;
 
+/// A line finer than a hundredth of a point shows nowhere; its dashes would number millions, and a braid divides by it.
+constexpr NoneOrWithin strokeWidths{.finest = 0.01, .widest = 1000};
+
 template <typename Members, typename Style>
 void styleMembers(Members& member, Style& style)
 {
@@ -58,7 +61,7 @@ void objectMembers(Members& member, Object& object)
     styleMembers(member, object.style);
     member("padding", object.padding, 0, longest);
     member("runsOn", object.runsOn);
-    member("stroke", object.stroke.width, 0, 1000);
+    member("stroke", object.stroke.width, strokeWidths);
     member("strokeColor", object.stroke.color);
     member("strokeStyle", object.stroke.style, {"solid", "dashed", "dotted", "double", "thickThin", "braid"});
     member("fill", object.fill);

@@ -123,6 +123,34 @@ TEST(TemplateFile, ADamagedOrForeignFileIsNamedAndLeftAlone)
     EXPECT_FALSE(opensAsTemplate(folder / "A.FRX"));
 }
 
+TEST(TemplateFile, AStrokeIsNoneOrWideEnoughToBeDrawn)
+{
+    const ScratchFolder folder;
+    const ReportObject braid{
+        .kind = Kind::Line, .frame = {72, 72, 14000, 0}, .stroke = {1, Qt::red, Stroke::Style::Braid}};
+    saveTemplate(pageOf({braid}), folder / "A.FRX");
+    const QByteArray sound = readFile(folder / "A.FRX");
+    ASSERT_TRUE(sound.contains("\"stroke\": 1,"));
+
+    for (const auto& [width, opens] : {std::pair("0", true),
+                                       {"0.01", true},
+                                       {"1000", true},
+                                       {"1e-300", false},
+                                       {"0.001", false},
+                                       {"-0.5", false},
+                                       {"1001", false}}) {
+        folder.write("A.FRX", QByteArray(sound).replace("\"stroke\": 1,", QByteArray("\"stroke\": ") + width + ','));
+        const auto design = [&] { return loadTemplate(folder / "A.FRX"); };
+        if (!opens) {
+            EXPECT_THAT(errorFrom(design), HasText("\"stroke\" has no valid value")) << width;
+            continue;
+        }
+        const ReportObject read = design().bands[0].objects[0];
+        EXPECT_EQ(read.stroke.width, QByteArray(width).toDouble());
+        EXPECT_EQ(laidOut(read).marks().empty(), read.stroke.width == 0) << width;
+    }
+}
+
 TEST(TemplateFile, AFileTooLargeForATemplateIsRefusedUnreadAndNeverWritten)
 {
     const ScratchFolder folder;

@@ -42,7 +42,7 @@ void addBraid(QPainterPath& path, const QLineF& line, double width)
 {
     if (line.isNull())
         return;
-    const int loops = std::clamp(qRound(line.length() / (1.5 * width)), 1, 500);
+    const int loops = qRound(std::clamp(line.length() / (1.5 * width), 1.0, 500.0));
     const QPointF along = (line.p2() - line.p1()) / loops;
     const QLineF normal = line.normalVector().unitVector();
     for (const double reach : {1.0, -1.0, 0.45, -0.45}) {
