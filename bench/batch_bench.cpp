@@ -23,9 +23,9 @@ constexpr auto fullestCertificate = "B-1";
 struct SpoolingPrinters : Printers {
     QString path;
 
-    std::unique_ptr<PageSink> startJob(const QString& title, int, QSizeF) override
+    std::unique_ptr<PageSink> startJob(const PrintJob& job) override
     {
-        return std::make_unique<PdfFile>(path, title);
+        return std::make_unique<PdfFile>(path, job.title);
     }
 
     void pageSetup(QSizeF) override {}

@@ -4,7 +4,11 @@
 #include "report/pdf_file.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -46,6 +50,87 @@ QPageLayout layoutFor(QSizeF pages)
             landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()};
 }
 
+/// Puts the paper on the printer with the printer's own margins. A whole layout would be refused, and the printer's
+/// default paper kept, wherever its margins are narrower than the printer's description allows; the pages are
+/// painted from the paper's corner, so margins change nothing on them.
+void putPaper(QPrinter& printer, const QPageLayout& paper)
+{
+    printer.setPageOrientation(paper.orientation());
+    printer.setPageSize(paper.pageSize());
+}
+
+/// The paper list of Qt's page setup, told by what its entries hold.
+QComboBox* paperList(const QWidget& dialog)
+{
+    for (QComboBox* list : dialog.findChildren<QComboBox*>()) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->itemData(i).metaType() == QMetaType::fromType<QPageSize>())
+                return list;
+        }
+    }
+    return nullptr;
+}
+
+/// Qt's page setup opens on the paper that the printer's description names as its default, whatever the printer was
+/// set to; this selects the printer's paper there instead.
+void offerPaper(const QWidget& dialog, const QPageSize& paper)
+{
+    QComboBox* list = paperList(dialog);
+    for (int i = 0; list && i < list->count(); ++i) {
+        if (list->itemData(i).value<QPageSize>().isEquivalentTo(paper)) {
+            list->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+/// Puts the paper that a page setup shows on the printer. Without the printer's description at hand, Qt's page setup
+/// asks for it without margins, which such a printer refuses.
+void takePaper(QPrinter& printer, const QWidget& setup)
+{
+    const QComboBox* list = paperList(setup);
+    const QPageSize chosen = list ? list->currentData().value<QPageSize>() : QPageSize();
+    if (chosen.isValid())
+        printer.setPageSize(chosen);
+}
+
+/// The print dialog makes its printer properties, with their page setup, when the user opens them, or else when the
+/// user prints, and then puts the paper they show on the printer. This offers the job's paper in them when they open,
+/// and knows whether the user saw them.
+class PropertiesWatch : public QObject {
+public:
+    PropertiesWatch(QPrintDialog& dialog, QPageSize paper) : paper_(std::move(paper))
+    {
+        dialog.installEventFilter(this);
+    }
+
+    /// Unseen, the properties put the printer's default paper on it, and the job's goes back.
+    void putChosenPaper(QPrinter& printer, const QPageLayout& offered) const
+    {
+        if (properties_)
+            takePaper(printer, *properties_);
+        else
+            putPaper(printer, offered);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // A dialog is polished once, as it first shows, and only then complete.
+        if (event->type() == QEvent::ChildPolished) {
+            auto* child = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child());
+            if (child && paperList(*child)) {
+                properties_ = child;
+                offerPaper(*child, paper_);
+            }
+        }
+        return false;
+    }
+
+    QPageSize paper_;
+    QPointer<QDialog> properties_; ///< gone when the user chose another printer since
+};
+
 QWidget* frontWindow()
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -54,24 +139,34 @@ QWidget* frontWindow()
 
 } // namespace
 
-std::unique_ptr<PageSink> SystemPrinters::startJob(const QString& title, int pageCount, QSizeF paper)
+std::unique_ptr<PageSink> SystemPrinters::startJob(const PrintJob& job)
 {
     QPrinter printer;
-    restoreChoice(printer, paper);
-    printer.setDocName(title);
+    const QPageLayout offered = restoreChoice(printer, job.paper);
+    // Once the user has printed to a file, the dialog offers the next file in that folder; Qt's dialog proposes one
+    // named after the document.
+    const QString fileName = job.fileName.isEmpty() ? job.title + ".pdf" : job.fileName;
+    if (!fileFolder_.isEmpty())
+        printer.setOutputFileName(QDir(fileFolder_).filePath(fileName));
+    printer.setDocName(fileName);
 
     QPrintDialog dialog(&printer, frontWindow());
-    dialog.setMinMax(1, qMax(1, pageCount));
-    dialog.setFromTo(1, qMax(1, pageCount));
+    dialog.setMinMax(1, qMax(1, job.pageCount));
+    dialog.setFromTo(1, qMax(1, job.pageCount));
+    const PropertiesWatch properties(dialog, offered.pageSize());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    rememberChoice(printer, paper);
+    printer.setDocName(job.title);
+    properties.putChosenPaper(printer, offered);
+    rememberChoice(printer, job.paper);
 
     std::unique_ptr<PageSink> sink;
-    if (printer.outputFileName().isEmpty())
+    const QString file = printer.outputFileName();
+    fileFolder_ = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+    if (file.isEmpty())
         sink = std::make_unique<CupsJob>(printer);
     else
-        sink = std::make_unique<PdfFile>(printer.outputFileName(), title);
+        sink = std::make_unique<PdfFile>(file, job.title);
     const bool ranged = printer.printRange() == QPrinter::PageRange;
     return std::make_unique<PagesInRange>(std::move(sink), ranged ? printer.pageRanges() : QPageRanges());
 }
@@ -79,22 +174,29 @@ std::unique_ptr<PageSink> SystemPrinters::startJob(const QString& title, int pag
 void SystemPrinters::pageSetup(QSizeF paper)
 {
     QPrinter printer;
-    restoreChoice(printer, paper);
-    if (QPageSetupDialog(&printer, frontWindow()).exec() == QDialog::Accepted)
-        rememberChoice(printer, paper);
+    const QPageLayout offered = restoreChoice(printer, paper);
+    QPageSetupDialog dialog(&printer, frontWindow());
+    offerPaper(dialog, offered.pageSize());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    takePaper(printer, dialog);
+    rememberChoice(printer, paper);
 }
 
-void SystemPrinters::restoreChoice(QPrinter& printer, QSizeF paper) const
+QPageLayout SystemPrinters::restoreChoice(QPrinter& printer, QSizeF paper) const
 {
     if (!printerName_.isEmpty())
         printer.setPrinterName(printerName_);
     // The printer's own paper would cut or shift a page that was laid out for another.
-    printer.setPageLayout(paper_ && paper_->pages == paper ? paper_->layout : layoutFor(paper));
+    const QPageLayout chosen = paper_ && paper_->pages == paper ? paper_->layout : layoutFor(paper);
+    putPaper(printer, chosen);
+    return chosen;
 }
 
 void SystemPrinters::rememberChoice(const QPrinter& printer, QSizeF paper)
 {
-    printerName_ = printer.printerName();
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        printerName_ = printer.printerName();
     paper_ = PaperChoice{paper, printer.pageLayout()};
 }
 

@@ -13,16 +13,18 @@ namespace yp {
 /// The printers that CUPS knows, behind Qt's printer and page setup dialogs.
 class SystemPrinters : public Printers {
 public:
-    std::unique_ptr<PageSink> startJob(const QString& title, int pageCount, QSizeF paper) override;
+    std::unique_ptr<PageSink> startJob(const PrintJob& job) override;
     void pageSetup(QSizeF paper) override;
 
 private:
-    void restoreChoice(QPrinter& printer, QSizeF paper) const;
+    /// Gives the paper it put on the printer.
+    QPageLayout restoreChoice(QPrinter& printer, QSizeF paper) const;
     void rememberChoice(const QPrinter& printer, QSizeF paper);
 
-    // The printer carries over to the next job, and the paper chosen to the next for pages of the same size; copies,
-    // range and file name do not.
+    // The printer or folder carries over to the next job, and the paper chosen to the next for pages of the same size;
+    // copies, range and file name do not.
     QString printerName_;
+    QString fileFolder_; ///< empty when the last job went to a printer
     struct PaperChoice {
         QSizeF pages;
         QPageLayout layout;

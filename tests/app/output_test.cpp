@@ -183,40 +183,120 @@ TEST_F(RealOutput, ThoseOutsideThePrintedRangeStayMarked)
     EXPECT_THAT(marked, ElementsAre("Ann Abbott", "Cy Cole"));
 }
 
-TEST_F(RealOutput, JobsAndPageSetupAreOnThePaperOfTheTemplate)
-{
-    const CupsServer cups;
-    mark({"Ann Abbott"});
-    QString paperOffered;
+/// Against a printer that takes A4 unless told otherwise, as most sold outside North America do, and one that
+/// takes Letter.
+class RealPaper : public RealOutput, public testing::WithParamInterface<CupsServer::Paper> {
+protected:
+    /// The paper and its turn, as File > Page Setup offers them.
+    QString offeredInPageSetup()
     {
+        QString offered;
         const PrinterDialogUser user([&](QDialog& dialog) {
-            paperOffered = dialog.findChild<QComboBox*>("pageSizeCombo")->currentText();
+            offered = dialog.findChild<QComboBox*>("pageSizeCombo")->currentText() +
+                      (dialog.findChild<QRadioButton*>("landscape")->isChecked() ? " landscape" : " portrait");
             dialog.accept();
         });
         menu({"File", "Page Setup"});
+        return offered;
     }
-    EXPECT_THAT(paperOffered, HasText("Letter"));
+};
 
-    prompts.expectMessage("1 page went to the printer Keepsakes.");
+INSTANTIATE_TEST_SUITE_P(, RealPaper, testing::Values(CupsServer::Paper::A4, CupsServer::Paper::Letter),
+                         [](const auto& queue) { return queue.param == CupsServer::Paper::A4 ? "A4" : "Letter"; });
+
+TEST_P(RealPaper, EveryJobAndPageSetupIsOnThePaperOfThePages)
+{
+    const CupsServer cups(GetParam());
+    mark({"Ann Abbott", "Bob Baker", "Cy Cole"});
+    EXPECT_EQ(offeredInPageSetup(), "Letter portrait");
+
+    prompts.expectMessage("3 pages went to the printer Keepsakes.");
     print();
-    const PrinterDialogUser user;
-    expectWindow("frmPrintOptions", [&] {
-        click("cmdLabels");
-        expectWindow("preview", [&] {
-            click("cmdPrint");
+    {
+        const PrinterDialogUser user;
+        expectWindow("frmPrintOptions", [&] {
+            click("cmdLabels");
+            expectWindow("preview", [&] {
+                click("cmdPrint");
+                click("cmdClose");
+            });
+            click("cmdOk");
             click("cmdClose");
         });
-        click("cmdOk");
-        click("cmdClose");
-    });
-    frmPrintOptions(desktop());
+        frmPrintOptions(desktop());
+
+        click("cmdGo");
+        ASSERT_EQ(desktop().screen()->objectName(), "scrn0801");
+        prompts.expectMessage("3 pages went to the printer Keepsakes.");
+        click("cmdS0801print");
+        click("cmdRcpt");
+    }
+
+    useTemplate("LEFT01");
+    desktop().runform("recipient");
+    click("cmdGo");
+    ASSERT_EQ(desktop().screen()->objectName(), "scrn0811");
+    EXPECT_EQ(offeredInPageSetup(), "Letter landscape");
+    const PrinterDialogUser user;
+    prompts.expectMessage("3 pages went to the printer Keepsakes.");
+    click("cmdS0805prt");
 
     const std::vector<SpooledJob> jobs = cups.jobs();
-    ASSERT_THAT(jobs, SizeIs(2));
-    for (const SpooledJob& job : jobs) {
-        EXPECT_EQ(job.attributes["media"], "Letter");
-        EXPECT_THAT(QString(outputOf("pdfinfo", {"-"}, job.pdf)), HasText("612 x 792"));
+    ASSERT_THAT(jobs, SizeIs(8));
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        EXPECT_EQ(jobs[i].attributes["media"], "Letter") << i;
+        const QString size =
+            QString(outputOf("pdfinfo", {"-"}, jobs[i].pdf)).section("Page size:", 1).section('\n', 0, 0);
+        EXPECT_EQ(size.simplified(), i < 5 ? "612 x 792 pts (letter)" : "792 x 612 pts (letter)") << i;
     }
+}
+
+TEST_F(RealOutput, PrintedToFilesFromAContentScreenEachIsNamedForItsRecipientAndTold)
+{
+    const CupsServer cups;
+    const ScratchFolder first;
+    const ScratchFolder second;
+    mark({"Ann Abbott", "Bob Baker", "Cy Cole"});
+    QStringList offered;
+    int dialogs = 0;
+    const PrinterDialogUser user([&](QDialog& dialog) {
+        auto& printers = *dialog.findChild<QComboBox*>("printers");
+        auto& file = *dialog.findChild<QLineEdit*>("filename");
+        offered << file.text();
+        printers.setCurrentIndex(printers.count() - 1);
+        // The user names the folder of each run, and the first file of the first.
+        if (++dialogs == 1)
+            file.setText(first / "Chosen.pdf");
+        else if (dialogs == 4)
+            file.setText(second / QFileInfo(file.text()).fileName());
+        dialogs == 6 ? dialog.reject() : dialog.accept();
+    });
+
+    click("cmdGo");
+    ASSERT_EQ(desktop().screen()->objectName(), "scrn0801");
+    prompts.expectMessage(QString("3 pages went to 3 files in %1, one page in each:\n"
+                                  "Chosen.pdf\nBob Baker.pdf\nCy Cole.pdf")
+                              .arg(first.path()));
+    click("cmdS0801print");
+    screenshotLastMessage("account_files");
+    click("cmdRcpt");
+
+    useTemplate("LEFT01");
+    desktop().runform("recipient");
+    click("cmdGo");
+    prompts.expectMessage(QString("2 of 3 pages went to 2 files in %1, one page in each:\n"
+                                  "Ann Abbott.pdf\nBob Baker.pdf\n\nYou stopped the run.")
+                              .arg(second.path()));
+    click("cmdS0805prt");
+    screenshotLastMessage("account_files_stopped");
+
+    EXPECT_EQ(offered.mid(1), (QStringList{first / "Bob Baker.pdf", first / "Cy Cole.pdf", first / "Ann Abbott.pdf",
+                                           second / "Bob Baker.pdf", second / "Cy Cole.pdf"}));
+    EXPECT_THAT(pdfPageTexts(readFile(first / "Chosen.pdf")), ElementsAre(IsPageOf("Ann Abbott")));
+    EXPECT_THAT(pdfPageTexts(readFile(first / "Cy Cole.pdf")), ElementsAre(IsPageOf("Cy Cole")));
+    EXPECT_THAT(pdfPageTexts(readFile(second / "Bob Baker.pdf")), ElementsAre(IsPageOf("Bob Baker")));
+    EXPECT_THAT(listFiles(second.path(), "*.pdf"), ElementsAre("Ann Abbott.pdf", "Bob Baker.pdf"));
+    EXPECT_TRUE(cups.jobs().empty());
 }
 
 TEST_F(RealOutput, TheMailClientKeepsEachPageAndARefusalCostsOnlyThatMail)

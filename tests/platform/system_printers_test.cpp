@@ -5,9 +5,11 @@
 #include "support/peers/printer_dialog.h"
 #include "support/testing.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
 #include <QSpinBox>
@@ -40,15 +42,32 @@ Control& control(QDialog& dialog, const char* name)
     return *found;
 }
 
+QString pageSizeOf(const SpooledJob& job)
+{
+    return QString(outputOf("pdfinfo", {"-"}, job.pdf)).section("Page size:", 1).section('\n', 0, 0).simplified();
+}
+
 class Printing : public testing::Test {
 protected:
+    explicit Printing(CupsServer::Paper queuePaper = CupsServer::Paper::A4) : cups(queuePaper) {}
+
     std::unique_ptr<PageSink> jobWithAllNames(std::function<void(QDialog&)> answer = {})
     {
         const PrinterDialogUser user(std::move(answer));
-        auto job = printers.startJob("Zoë's greetings", static_cast<int>(names.size()), letter);
+        auto job = printers.startJob({"Zoë's greetings", static_cast<int>(names.size()), letter});
         for (const QString& name : job ? names : QStringList())
             job->add(pageSaying(name));
         return job;
+    }
+
+    /// A job of one page, after the dialog.
+    void printOn(QSizeF paper, std::function<void(QDialog&)> answer = {}, const QString& fileName = {})
+    {
+        const PrinterDialogUser user(std::move(answer));
+        const auto job = printers.startJob({"Greetings", 1, paper, fileName});
+        ASSERT_NE(job, nullptr);
+        job->add(Page(paper));
+        job->finish();
     }
 
     static constexpr QSizeF letter{612, 792};
@@ -93,7 +112,7 @@ TEST_F(Printing, KnowsWhichPagesTheServerWillLeaveOut)
         control<QComboBox>(dialog, "pageSetCombo").setCurrentText("Even Pages");
         dialog.accept();
     });
-    const auto job = printers.startJob("Greetings", static_cast<int>(names.size()), letter);
+    const auto job = printers.startJob({"Greetings", static_cast<int>(names.size()), letter});
     QStringList kept;
     for (const QString& name : names) {
         job->add(pageSaying(name));
@@ -122,41 +141,108 @@ TEST_F(Printing, StartsFromThePaperOfThePageSetup)
     EXPECT_THAT(QString(outputOf("pdfinfo", {"-"}, job.pdf)), HasText("612 x 1008"));
 }
 
-TEST_F(Printing, EachJobIsOnThePaperOfItsPagesUnlessTheUserChoseOther)
+/// On a printer that takes A4 unless told otherwise, as on one that takes Letter.
+class PaperOfThePages : public Printing, public testing::WithParamInterface<CupsServer::Paper> {
+protected:
+    PaperOfThePages() : Printing(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(, PaperOfThePages, testing::Values(CupsServer::Paper::A4, CupsServer::Paper::Letter),
+                         [](const auto& queue) { return queue.param == CupsServer::Paper::A4 ? "A4" : "Letter"; });
+
+TEST_P(PaperOfThePages, EachJobIsOnItUnlessTheUserChoseOther)
 {
-    const auto printOn = [&](QSizeF paper) {
-        const PrinterDialogUser user;
-        const auto job = printers.startJob("Greetings", 1, paper);
-        job->add(Page(paper));
-        job->finish();
-    };
     const QSizeF landscapeLetter = letter.transposed();
     printOn(landscapeLetter);
     printOn({595, 842});
     QString offered;
+    bool offeredLandscape = false;
     {
         const PrinterDialogUser user([&](QDialog& dialog) {
             offered = control<QComboBox>(dialog, "pageSizeCombo").currentText();
+            offeredLandscape = control<QRadioButton>(dialog, "landscape").isChecked();
             control<QComboBox>(dialog, "pageSizeCombo").setCurrentText("Legal");
             dialog.accept();
         });
         printers.pageSetup(landscapeLetter);
     }
-    EXPECT_THAT(offered, HasText("Letter"));
+    EXPECT_EQ(offered, "Letter");
+    EXPECT_TRUE(offeredLandscape);
     printOn(landscapeLetter);
     printOn(letter);
 
     const auto jobs = cups.jobs();
     ASSERT_EQ(jobs.size(), 4U);
-    const auto pageSizeOf = [](const SpooledJob& job) {
-        return QString(outputOf("pdfinfo", {"-"}, job.pdf)).section("Page size:", 1).section('\n', 0, 0).simplified();
-    };
     EXPECT_EQ(jobs[0].attributes["media"], "Letter");
-    EXPECT_THAT(pageSizeOf(jobs[0]), HasText("792 x 612"));
+    EXPECT_EQ(pageSizeOf(jobs[0]), "792 x 612 pts (letter)");
     EXPECT_EQ(jobs[1].attributes["media"], "A4");
+    EXPECT_EQ(pageSizeOf(jobs[1]), "595 x 842 pts (A4)");
     EXPECT_EQ(jobs[2].attributes["media"], "Legal");
+    EXPECT_EQ(pageSizeOf(jobs[2]), "1008 x 612 pts");
     EXPECT_EQ(jobs[3].attributes["media"], "Letter");
-    EXPECT_THAT(pageSizeOf(jobs[3]), HasText("612 x 792"));
+    EXPECT_EQ(pageSizeOf(jobs[3]), "612 x 792 pts (letter)");
+}
+
+TEST_P(PaperOfThePages, ThePrinterPropertiesOfferItAndTakeWhatTheUserChoseThere)
+{
+    const auto inProperties = [](std::function<void(QDialog&)> use) {
+        return [use = std::move(use)](QDialog& dialog) {
+            QTimer::singleShot(0, [&] {
+                auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(properties, &dialog);
+                use(*properties);
+                properties->accept();
+            });
+            control<QPushButton>(dialog, "properties").click();
+            dialog.accept();
+        };
+    };
+    QStringList offered;
+    const auto look = [&](QDialog& properties) {
+        offered << control<QComboBox>(properties, "pageSizeCombo").currentText();
+    };
+    printOn(letter, inProperties(look));
+    printOn(letter, inProperties([&](QDialog& properties) {
+                look(properties);
+                control<QComboBox>(properties, "pageSizeCombo").setCurrentText("Legal");
+            }));
+    printOn(letter);
+
+    EXPECT_EQ(offered, (QStringList{"Letter", "Letter"}));
+    const auto jobs = cups.jobs();
+    ASSERT_EQ(jobs.size(), 3U);
+    EXPECT_EQ(jobs[0].attributes["media"], "Letter");
+    EXPECT_EQ(jobs[1].attributes["media"], "Legal");
+    EXPECT_EQ(pageSizeOf(jobs[1]), "612 x 1008 pts");
+    EXPECT_EQ(jobs[2].attributes["media"], "Legal");
+}
+
+TEST_F(Printing, AfterAPrintToAFileTheNextIsOfferedInItsFolder)
+{
+    const ScratchFolder folder;
+    QStringList offered;
+    const auto to = [&](int entry, const QString& path = {}) {
+        return [&, entry, path](QDialog& dialog) {
+            auto& printers = control<QComboBox>(dialog, "printers");
+            auto& file = control<QLineEdit>(dialog, "filename");
+            offered << file.text();
+            printers.setCurrentIndex(entry < 0 ? printers.count() + entry : entry);
+            if (!path.isEmpty())
+                file.setText(path);
+            dialog.accept();
+        };
+    };
+    printOn(letter, to(-1, folder / "Chosen.pdf"), "Ann.pdf");
+    printOn(letter, to(-1), "Bob Baker.pdf");
+    printOn(letter, to(0), "Cy.pdf");
+    printOn(letter, to(0), "Dee.pdf");
+
+    ASSERT_EQ(offered.size(), 4);
+    EXPECT_EQ(offered[1], folder / "Bob Baker.pdf");
+    EXPECT_EQ(offered[2], folder / "Cy.pdf");
+    EXPECT_FALSE(offered[3].startsWith(folder.path())) << offered[3];
+    EXPECT_EQ(listFiles(folder.path(), "*.pdf"), (QStringList{"Bob Baker.pdf", "Chosen.pdf"}));
+    EXPECT_EQ(cups.jobs().size(), 2U);
 }
 
 TEST_F(Printing, PrintsNothingWhenCancelledOrAbandoned)

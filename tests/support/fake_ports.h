@@ -39,17 +39,21 @@ struct FakePrinters : Printers {
     int pageSetups = 0;
     std::optional<int> cancelledDialog;  ///< which printer dialog the user cancels, from 1
     std::function<void()> afterEachPage; ///< may throw, as a printer may
+    std::vector<PrintJob> asked;         ///< by each printer dialog
+    /// Where the user sends each job: by default to the printer.
+    std::function<QString(const PrintJob&)> destinationOf = [](const PrintJob&) { return QString(); };
 
-    std::unique_ptr<PageSink> startJob(const QString&, int, QSizeF) override
+    std::unique_ptr<PageSink> startJob(const PrintJob& job) override
     {
-        return ++dialogs == cancelledDialog ? nullptr : std::make_unique<Job>(*this);
+        asked.push_back(job);
+        return ++dialogs == cancelledDialog ? nullptr : std::make_unique<Job>(*this, destinationOf(job));
     }
 
     void pageSetup(QSizeF) override { ++pageSetups; }
 
 private:
     struct Job : PageSink {
-        explicit Job(FakePrinters& owner) : printers(owner) {}
+        Job(FakePrinters& owner, QString where) : printers(owner), destination_(std::move(where)) {}
 
         void add(const Page& page) override
         {
@@ -59,9 +63,11 @@ private:
         }
 
         void finish() override { printers.jobs.push_back(std::move(pages)); }
+        QString destination() const override { return destination_; }
 
         FakePrinters& printers;
         std::vector<Page> pages;
+        QString destination_;
     };
 };
 

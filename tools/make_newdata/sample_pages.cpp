@@ -33,7 +33,7 @@ private:
     std::optional<QColor> chooseColor(const QColor&) override { refuse(); }
     void openUrl(const QUrl&) override { refuse(); }
     Result openDocument(const QString&) override { refuse(); }
-    std::unique_ptr<PageSink> startJob(const QString&, int, QSizeF) override { refuse(); }
+    std::unique_ptr<PageSink> startJob(const PrintJob&) override { refuse(); }
     void pageSetup(QSizeF) override { refuse(); }
     bool isInstalled() const override { return false; }
     std::unique_ptr<PageSink> startFile(const QString&, const QString&) override { refuse(); }

@@ -49,7 +49,7 @@ public:
 
     bool open(const QString& title, int pageCount, QSizeF paper) override
     {
-        job_ = printers_.startJob(title, pageCount, paper);
+        job_ = printers_.startJob({title, pageCount, paper});
         return job_ != nullptr;
     }
 
@@ -65,7 +65,7 @@ public:
     void close(RunAccount& account) override
     {
         job_->finish();
-        account.printerIs(job_->destination());
+        account.jobWentTo(job_->destination());
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "core/catalogue/template_files.h"
 #include "core/fill/page_lines.h"
 #include "core/output/page_maker.h"
+#include "core/output/pdf_names.h"
 #include "core/output/run_account.h"
 #include "core/ports/printing.h"
 
@@ -51,12 +52,15 @@ void RecipientWalk::prt_info(const std::function<void()>& onPage)
         onPage();
     };
     RunAccount account(RunAccount::Output::Printer, static_cast<int>(count()));
+    // Printed to files, each is named for its recipient, as in a run of PDF files.
+    PdfNames fileNames;
     try {
         for (place_ = 0; place_ < count(); ++place_) {
-            const Page page = maker.pageFor(at(place_));
+            const PageRecipient recipient = at(place_);
+            const Page page = maker.pageFor(recipient);
             onPage();
-            const auto job =
-                session_.ports.printers.startJob(session_.state.current.the_form.trimmed(), 1, page.size());
+            const auto job = session_.ports.printers.startJob(
+                {session_.state.current.the_form.trimmed(), 1, page.size(), fileNames.next(recipient.name)});
             if (!job) {
                 account.cancelled();
                 break;
@@ -65,7 +69,7 @@ void RecipientWalk::prt_info(const std::function<void()>& onPage)
             job->finish();
             if (job->keptLastPage())
                 account.madePage();
-            account.printerIs(job->destination());
+            account.jobWentTo(job->destination());
         }
     } catch (...) {
         returnToFirst();

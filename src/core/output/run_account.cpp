@@ -3,6 +3,7 @@
 #include "base/dates.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace yp {
 namespace {
@@ -21,12 +22,31 @@ QString share(int made, int of, const char* one, const char* many)
     return made < of ? QString("%1 of %2").arg(made).arg(counted(of, one, many)) : counted(made, one, many);
 }
 
-QString names(const QStringList& all)
+/// The first dozen, and how many more.
+QStringList firstOf(const QStringList& all)
 {
     QStringList shown = all.mid(0, namesShown);
     if (all.size() > namesShown)
         shown << QString("%1 more").arg(all.size() - namesShown);
-    return shown.join(", ");
+    return shown;
+}
+
+QString names(const QStringList& all)
+{
+    return firstOf(all).join(", ");
+}
+
+/// The printer dialog may have sent a job to a file.
+bool isFile(const QString& destination)
+{
+    return QDir::isAbsolutePath(destination);
+}
+
+QString whereTo(const QString& destination)
+{
+    if (destination.isEmpty())
+        return "the printer";
+    return isFile(destination) ? QDir::toNativeSeparators(destination) : "the printer " + destination;
 }
 
 } // namespace
@@ -40,6 +60,21 @@ QString nameAndDate(const PageRecipient& recipient)
 RunAccount::RunAccount(Output output, int pages, QString place)
     : output_(output), pages_(pages), place_(std::move(place))
 {
+}
+
+void RunAccount::jobWentTo(const QString& destination)
+{
+    place_ = destination;
+    const int pages = std::exchange(unplaced_, 0);
+    if (pages == 0)
+        return;
+    const auto same = std::ranges::find(destinations_, destination, &Destination::place);
+    if (same == destinations_.end())
+        destinations_.push_back({destination, pages});
+    else if (isFile(destination))
+        same->pages = pages; // written over
+    else
+        same->pages += pages;
 }
 
 void RunAccount::delivered(const PageRecipient& recipient, const Delivery& delivery)
@@ -81,18 +116,46 @@ Message RunAccount::message() const
 
 QString RunAccount::made() const
 {
-    if (output_ == Output::Printer) {
-        // The printer dialog may have sent the job to a file.
-        const QString printer = place_.isEmpty()               ? QString("the printer")
-                                : QDir::isAbsolutePath(place_) ? place_
-                                                               : "the printer " + place_;
-        return made_ == 0 ? QString("No page went to %1.").arg(printer)
-                          : QString("%1 went to %2.").arg(share(made_, pages_, "page", "pages"), printer);
-    }
+    if (output_ == Output::Printer)
+        return madeByPrinters();
     if (made_ == 0)
         return "No PDF file was saved.";
     return QString("%1 %2 saved in %3.")
         .arg(share(made_, pages_, "PDF file", "PDF files"), made_ == 1 ? "was" : "were", place_);
+}
+
+/// One line for one printer or file; a list for several, since each job may have gone elsewhere.
+QString RunAccount::madeByPrinters() const
+{
+    if (destinations_.empty())
+        return QString("No page went to %1.").arg(whereTo(place_));
+    int went = 0;
+    for (const Destination& destination : destinations_)
+        went += destination.pages;
+    const QString pages = share(went, pages_, "page", "pages");
+    if (destinations_.size() == 1)
+        return QString("%1 went to %2.").arg(pages, whereTo(destinations_.front().place));
+
+    const auto inFolder = [](const Destination& destination) {
+        return isFile(destination.place) ? QFileInfo(destination.place).absolutePath() : QString();
+    };
+    const QString folder = inFolder(destinations_.front());
+    const bool oneFolder = !folder.isEmpty() && std::ranges::all_of(destinations_, [&](const Destination& destination) {
+        return inFolder(destination) == folder;
+    });
+    const bool onePageEach = std::ranges::all_of(destinations_, [](const Destination& d) { return d.pages == 1; });
+    QStringList lines;
+    for (const Destination& destination : destinations_) {
+        const QString where = oneFolder ? QFileInfo(destination.place).fileName() : whereTo(destination.place);
+        lines << (onePageEach && oneFolder ? where
+                                           : QString("%1, %2").arg(where, counted(destination.pages, "page", "pages")));
+    }
+    const QString heading = oneFolder
+                                ? QString("%1 went to %2 in %3%4:")
+                                      .arg(pages, counted(static_cast<int>(destinations_.size()), "file", "files"),
+                                           QDir::toNativeSeparators(folder), onePageEach ? ", one page in each" : "")
+                                : QString("%1 went to:").arg(pages);
+    return heading + '\n' + firstOf(lines).join('\n');
 }
 
 QString RunAccount::mailed() const

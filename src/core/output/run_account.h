@@ -25,13 +25,18 @@ public:
     /// A mailing makes its files first, and says where those that stay are.
     enum class Output { Printer, Files, Mail };
 
-    /// `place` is the folder of the files; a printer's is learnt from its job.
+    /// `place` is the folder of the files; a printer's is learnt from its jobs.
     RunAccount(Output output, int pages, QString place = {});
 
-    void printerIs(const QString& printer) { place_ = printer; }
-
     /// A page went to the printer, or a file was written.
-    void madePage() { ++made_; }
+    void madePage()
+    {
+        ++made_;
+        ++unplaced_;
+    }
+
+    /// The pages made since the job before went to this printer, or to this file, which then holds them alone.
+    void jobWentTo(const QString& destination);
 
     void delivered(const PageRecipient& recipient, const Delivery& delivery);
 
@@ -50,10 +55,19 @@ private:
     QString notSent() const;
     QString kept() const;
 
+    QString madeByPrinters() const;
+
+    struct Destination {
+        QString place; ///< a printer's name or a file's path
+        int pages;
+    };
+
     Output output_;
     int pages_;
     QString place_;
     int made_ = 0;
+    int unplaced_ = 0;                      ///< made for the job under way
+    std::vector<Destination> destinations_; ///< of the jobs, in the order of the run
     int kept_ = 0;
     int mailed_ = 0;
     int handedOver_ = 0;

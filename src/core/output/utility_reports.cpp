@@ -36,7 +36,7 @@ std::vector<Page> layOutUtilityReport(const Session& session, const QString& nam
 bool printPages(Printers& printers, const QString& title, const std::vector<Page>& pages)
 {
     const QSizeF paper = pages.empty() ? Page().size() : pages.front().size();
-    const std::unique_ptr<PageSink> job = printers.startJob(title, static_cast<int>(pages.size()), paper);
+    const std::unique_ptr<PageSink> job = printers.startJob({title, static_cast<int>(pages.size()), paper});
     if (!job)
         return false;
     for (const Page& page : pages)

@@ -9,16 +9,23 @@
 
 namespace yp {
 
+/// A job as the printer dialog offers it.
+struct PrintJob {
+    QString title; ///< the document's, as print queues and readers show it
+    int pageCount = 1;
+    /// That of the pages, in points, wider than high for landscape. The dialog offers it, unless the user chose other
+    /// paper for pages of that size before.
+    QSizeF paper;
+    QString fileName = {}; ///< offered for a print to a file, without a folder; empty: one after the title
+};
+
 class Printers {
 public:
     virtual ~Printers() = default;
 
     /// Shows the printer dialog and starts one job there; null when the user cancels. The job prints only the
     /// pages of the range chosen in the dialog. Throws Error::Kind::PrinterDriver when the printer cannot be used.
-    ///
-    /// `paper` is that of the pages, in points, wider than high for landscape. The dialog offers it, unless the user
-    /// chose other paper for pages of that size before.
-    virtual std::unique_ptr<PageSink> startJob(const QString& title, int pageCount, QSizeF paper) = 0;
+    virtual std::unique_ptr<PageSink> startJob(const PrintJob& job) = 0;
 
     /// Shows the page setup dialog on the paper that jobs for pages of that size would take; they then take what
     /// the user chose there.

@@ -65,6 +65,17 @@ TEST_F(RecipientWalks, PrintsAJobForEachAndReturnsToTheFirst)
     EXPECT_EQ(state.page.person, "Ann Abel");
 }
 
+TEST_F(RecipientWalks, PrintedToFilesEachIsOfferedAFileOfItsOwnAndTheAccountNamesThem)
+{
+    state.temp.push_back({3, "Ann Abel", {}, {1964, 5, 5}});
+    printers.destinationOf = [](const PrintJob& job) { return "/out/" + job.fileName; };
+    prompts.expectMessage("4 pages went to 4 files in /out, one page in each:\n"
+                          "Tess Typed.pdf\nAnn Abel.pdf\nBob Best.pdf\nAnn Abel (2).pdf");
+    walk.prt_info([] {});
+    for (const PrintJob& job : printers.asked)
+        EXPECT_EQ(job.title, "CARD01");
+}
+
 TEST_F(RecipientWalks, CancelOrAFailingPrinterEndsTheRun)
 {
     printers.cancelledDialog = 2;

@@ -44,6 +44,51 @@ Accepting Yes
 </DefaultPrinter>
 )";
 
+// A PostScript printer that also takes PDF as it is, so that no filter need be installed.
+constexpr const char* printerDescription = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "KEEPSAKE.PPD"
+*Manufacturer: "Keepsakes"
+*Product: "(Keepsakes Laser)"
+*ModelName: "Keepsakes Laser"
+*ShortNickName: "Keepsakes Laser"
+*NickName: "Keepsakes Laser"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*FileSystem: False
+*Throughput: "20"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: %1
+*PageSize Letter/Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
+*PageSize Legal/Legal: "<</PageSize[612 1008]/ImagingBBox null>>setpagedevice"
+*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: %1
+*PageRegion Letter/Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
+*PageRegion Legal/Legal: "<</PageSize[612 1008]/ImagingBBox null>>setpagedevice"
+*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: %1
+*ImageableArea Letter/Letter: "12 12 600 780"
+*ImageableArea Legal/Legal: "12 12 600 996"
+*ImageableArea A4/A4: "12 12 583 830"
+*DefaultPaperDimension: %1
+*PaperDimension Letter/Letter: "612 792"
+*PaperDimension Legal/Legal: "612 1008"
+*PaperDimension A4/A4: "595 842"
+)ppd";
+
 QMap<QString, QString> attributesOfJob(int id)
 {
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
@@ -64,11 +109,13 @@ QMap<QString, QString> attributesOfJob(int id)
 
 } // namespace
 
-CupsServer::CupsServer()
+CupsServer::CupsServer(Paper paper)
 {
-    for (const char* name : {"spool/tmp", "cache", "state", "ssl"})
+    for (const char* name : {"spool/tmp", "cache", "state", "ssl", "ppd"})
         makeFolder(folder_ / name);
     folder_.write("printers.conf", QString(printerSettings).arg(printerName).toUtf8());
+    folder_.write(QString("ppd/%1.ppd").arg(printerName),
+                  QString(printerDescription).arg(paper == Paper::A4 ? "A4" : "Letter").toUtf8());
     process_.start("/usr/sbin/cupsd",
                    {"-f", "-c", folder_.write("cupsd.conf", QString(serverSettings).arg(socket()).toUtf8()), "-s",
                     folder_.write("cups-files.conf", QString(fileSettings).arg(folder_.path()).toUtf8())});

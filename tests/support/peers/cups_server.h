@@ -17,11 +17,17 @@ struct SpooledJob {
 };
 
 /// A private cupsd with one printer, the default. While it lives, this process prints there.
+///
+/// The printer's description offers Letter, Legal and A4, with the margins that a laser printer keeps, and takes A4
+/// unless a job says otherwise, as most printers sold outside North America do.
 class CupsServer {
 public:
     static constexpr const char* printerName = "Keepsakes";
 
-    CupsServer();
+    /// The paper the printer takes unless told otherwise, as its description names it.
+    enum class Paper { A4, Letter };
+
+    explicit CupsServer(Paper paper = Paper::A4);
 
     /// In the order of their arrival.
     std::vector<SpooledJob> jobs() const;
