@@ -30,6 +30,17 @@ class CardDesign(InstalledCase):
     def card_screen(self, date):
         return self.window(self.title, f"   {date}")  # the caption, which names the template and the date
 
+    def test_print_options_opens_whole_every_time(self):
+        # Its size settles once it is shown, which on a busy machine once sent it to the top left, its title bar off
+        # the screen, where a click meant for its buttons went astray. Each window found is checked whole.
+        self.use_edition("card")
+        self.start_for_the_first_time()
+        self.type_recipient("Nina New", "05051960")
+        for _ in range(15):
+            self.main_window().click("Print Options")
+            self.window("Print Options").click("Close")
+        self.exit()
+
     def test_a_kept_design_prints_its_topics_after_a_restart(self):
         self.use_edition("card")
         self.start_for_the_first_time()

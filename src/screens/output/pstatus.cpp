@@ -34,7 +34,7 @@ public:
         setLayout(column({txtStatus_, bar_, row({hint, stretch, cancel})}, 12));
         layout()->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
-        show();
+        showPlaced(*this);
         activateWindow();
         StatusWindow::incpage();
         wasCovered_ = false;

@@ -1,6 +1,7 @@
 #include "screens/shell/desktop.h"
 
 #include "screens/menus/menu_bar.h"
+#include "screens/shell/front_window.h"
 #include "screens/shell/main_window.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ void Desktop::open(Form& form)
 {
     open_.push_back(&form);
     form.fitInto(&form == screen_ ? mainWindow_.roomForScreen() : mainWindow_.roomForWindow());
-    form.show();
+    showPlaced(form);
     form.activateWindow();
     guard([&] { form.opened(); });
     reactivate(&form);

@@ -26,7 +26,7 @@ WorkWindow::WorkWindow(const QString& name, const QString& caption, const QStrin
     setLayout(headline.isEmpty() ? column({text_}) : column({heading(headline), text_}));
     layout()->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    show();
+    showPlaced(*this);
 }
 
 Progress WorkWindow::progress()

@@ -2,6 +2,7 @@
 every key and click goes through the X server."""
 
 import itertools
+import subprocess
 
 import gi
 
@@ -36,7 +37,7 @@ def _shown_under(node):
             yield from _shown_under(child)
 
 
-def _look_for(what, find):
+def _look_for(what, find, seen=None):
     """A program that is busy, or a control that has just gone, gives no answer; that is no reason to stop looking."""
     def attempt():
         try:
@@ -44,7 +45,55 @@ def _look_for(what, find):
         except GLib.Error:
             return None
 
-    return wait_for(what, attempt)
+    return wait_for(what, attempt, seen)
+
+
+def _windows_of(process):
+    programs = [node for node in _children(Atspi.get_desktop(0)) if node.get_process_id() == process.pid]
+    return [node for program in programs for node in _children(program) if _is(node, Atspi.StateType.SHOWING)]
+
+
+def _described(node):
+    box = node.get_extents(Atspi.CoordType.SCREEN)
+    states = [name for name, state in (("active", Atspi.StateType.ACTIVE), ("modal", Atspi.StateType.MODAL))
+              if _is(node, state)]
+    return f'"{node.get_name()}"{" (" + ", ".join(states) + ")" if states else ""} at {box.x},{box.y}'
+
+
+def _what_was_shown(process):
+    try:
+        shown = [_described(node) for node in _windows_of(process)]
+    except GLib.Error as error:
+        return f"The program did not say what it showed: {error.message}."
+    return "The program showed " + ("; ".join(shown) if shown else "no window") + "."
+
+
+def _x_windows(process):
+    """The program's windows that the window manager has framed: each with its title, frame and the screen's size."""
+    screen = output_of("xwininfo", "-root")
+    size = [int(line.split(":")[1]) for line in screen.splitlines() if line.strip().startswith(("Width:", "Height:"))]
+    try:
+        ids = output_of("xdotool", "search", "--onlyvisible", "--pid", str(process.pid)).split()
+    except subprocess.CalledProcessError:
+        return []  # none at all
+    for window in ids:
+        extents = output_of("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2]
+        if not extents:
+            continue  # a popup, which has no frame
+        left, right, top, bottom = (int(number) for number in extents.split(","))
+        facts = {key.strip(): value.strip() for key, _, value in
+                 (line.partition(":") for line in output_of("xwininfo", "-id", window).splitlines())}
+        x, y = int(facts["Absolute upper-left X"]), int(facts["Absolute upper-left Y"])
+        title = facts["xwininfo"].partition(" ")[2].partition(" ")[2].partition(" ")[2]  # after "Window id: 0x..."
+        yield title, (x - left, y - top, x + int(facts["Width"]) + right, y + int(facts["Height"]) + bottom), size
+
+
+def assert_whole_on_screen(process):
+    """Every window of the program, title bar and frame included."""
+    for title, (left, top, right, bottom), (width, height) in _x_windows(process):
+        assert left >= 0 and top >= 0 and right <= width and bottom <= height, (
+            f"The window {title} is not whole on the screen of {width} by {height}: its frame runs from "
+            f"{left},{top} to {right},{bottom}.")
 
 
 class Window:
@@ -54,15 +103,15 @@ class Window:
 
         def in_front():
             assert process.poll() is None, f'The program ended with {process.returncode} before showing "{title}".'
-            programs = [node for node in _children(Atspi.get_desktop(0)) if node.get_process_id() == process.pid]
-            shown = [node for program in programs for node in _children(program) if _is(node, Atspi.StateType.SHOWING)]
+            shown = _windows_of(process)
             for node in [node for node in shown if _is(node, Atspi.StateType.MODAL)] or shown:
                 if node.get_name() == title and _is(node, Atspi.StateType.ACTIVE):
                     if any(holding in control.get_name() for control in _shown_under(node)):
                         return node
             return None
 
-        self._node = _look_for(f'the window "{title}" {holding}', in_front)
+        self._node = _look_for(f'the window "{title}" {holding}', in_front, lambda: _what_was_shown(process))
+        assert_whole_on_screen(process)
 
     def find(self, name, role="", nth=0):
         """The nth of the controls that bear this name, counted from 0 in the order of the window's tree."""
