@@ -2,6 +2,7 @@
 
 #include "platform/close_requests.h"
 #include "platform/desktop_opener.h"
+#include "platform/desktop_session.h"
 #include "platform/instance_lock.h"
 #include "platform/keyring_vault.h"
 #include "platform/system_mailer.h"
@@ -16,26 +17,19 @@
 #include <cstdio>
 
 namespace yp {
-namespace {
-
-// Without a display Qt can only abort, with advice to reinstall; say what is missing instead.
-bool hasDisplay()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
-} // namespace
 
 int runEdition(int& argc, char** argv, const std::function<Edition(const ProgramFolder&)>& editionOf)
 {
-    if (!hasDisplay()) {
+    // Without a display Qt can only abort, with advice to reinstall; say what is missing instead.
+    if (!namesADesktop()) {
         std::fputs("Yesterpress needs a graphical desktop session, and there is none here: neither DISPLAY nor "
                    "WAYLAND_DISPLAY is set. Start it from a desktop.\n",
                    stderr);
         return EXIT_FAILURE;
     }
+    DesktopReach reach;
     QApplication application(argc, argv);
+    reach.reached();
     QApplication::setApplicationName("yesterpress");
     QApplication::setQuitOnLastWindowClosed(false);
     applyLook(application);

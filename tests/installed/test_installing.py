@@ -1,6 +1,7 @@
 """Starting twice, and installing over an installation."""
 
 import subprocess
+from pathlib import Path
 
 from harness.case import InstalledCase
 from harness.program_folder import column, database, install
@@ -31,6 +32,18 @@ class Installing(InstalledCase):
             self.assertEqual(ended.returncode, 1)
             self.assertIn("needs a graphical desktop session", ended.stderr)
         self.assertFalse((self.folder / "dbfs").exists())
+
+    def test_with_a_desktop_out_of_reach_it_says_so_in_a_sentence(self):
+        unused = next(f":{number}" for number in range(99, 200) if not Path(f"/tmp/.X11-unix/X{number}").exists())
+        bare = {name: value for name, value in self.environment.items() if name not in ("DISPLAY", "QT_QPA_PLATFORM")}
+        for named in ({"DISPLAY": unused}, {"WAYLAND_DISPLAY": "wayland-none"}):
+            ended = subprocess.run([self.folder / "startup"], env={**bare, **named}, capture_output=True, text=True,
+                                   timeout=PATIENCE)
+            self.assertEqual(ended.returncode, 1, named)
+            [sentence] = [line for line in ended.stderr.splitlines() if "Yesterpress" in line]
+            self.assertIn("could not reach a desktop", sentence)
+            self.assertIn(next(iter(named.values())), sentence)
+            self.assertNotIn("Reinstalling", ended.stderr)
 
     def test_newdata_waits_again_only_when_it_has_changed(self):
         self.start_for_the_first_time()
