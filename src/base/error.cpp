@@ -19,10 +19,9 @@ QString Error::forTheUser() const
     // File and database failures are thrown far from what the user did, so the advice is added here.
     switch (kind_) {
     case Kind::DiskFull:
-        // A database tells a full disk as a failed write ("disk I/O error"), so it is named here where need be.
-        return message() + (message().contains("No space left on device")
-                                ? "\n\nMake room on the disk, then try again."
-                                : "\n\nNo space left on device. Make room on the disk, then try again.");
+        // Every write is whole or not at all, so a full disk never costs what was stored; the user should know that.
+        return message() + "\n\nThe disk is full. Nothing that was stored before is lost. Make room on the disk, then "
+                           "try again.";
     case Kind::FileAccess:
         return message() +
                "\n\nClose any other program that uses the file, make sure you may write to its folder, then try again.";

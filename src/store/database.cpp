@@ -37,7 +37,11 @@ Error::Kind kindOf(const SQLite::Exception& failure)
 Error databaseError(const QString& name, const SQLite::Exception& failure,
                     std::source_location where = std::source_location::current())
 {
-    return Error(QString("Cannot use %1: %2").arg(name, failure.what()), kindOf(failure), where);
+    const Error::Kind kind = kindOf(failure);
+    // "database or disk is full" would read as damaged data; the advice that follows names the disk.
+    if (kind == Error::Kind::DiskFull)
+        return Error(QString("Cannot save %1.").arg(name), kind, where);
+    return Error(QString("Cannot use %1: %2").arg(name, failure.what()), kind, where);
 }
 
 } // namespace

@@ -40,31 +40,160 @@ bool isBinary(char16_t c)
     return c < ' ' && (c < '\t' || c > '\r');
 }
 
-/// The whole file, unless a line of it is longer than `longestLine` bytes.
-QByteArray readLines(const QString& path, qsizetype longestLine)
+UnreadableText valueTooLong(const QString& path, int line, int value, qsizetype characters)
 {
-    if (longestLine <= 0)
+    return {path, line, QString("value %1 is longer than %2 characters").arg(value).arg(characters)};
+}
+
+/// Follows the bytes of a file as the reader will split them, to refuse a line or a value past its limit before the
+/// file is read whole. Quotes, separators, blanks and line breaks are single bytes in UTF-8 and Windows-1252, and a
+/// character takes at most three bytes, so a value of more bytes than three times its limit is too long.
+class LimitGuard {
+public:
+    LimitGuard(const QString& path, char separator, TextLimits limits)
+        : path_(path), separator_(separator), limits_(limits)
+    {
+    }
+
+    /// A byte of a byte-order mark counts in its line, but is no character.
+    void take(char byte, bool character = true)
+    {
+        const bool lineBreak = byte == '\n' || byte == '\r';
+        if (lineBreak) {
+            line_ += byte == '\r' || previous_ != '\r';
+            lineLength_ = 0;
+        } else if (limits_.lineBytes > 0 && ++lineLength_ > limits_.lineBytes) {
+            throw UnreadableText(path_, line_, QString("it is longer than %1 bytes").arg(limits_.lineBytes));
+        }
+        previous_ = byte;
+        if (limits_.valueCharacters > 0 && character)
+            follow(byte, lineBreak);
+    }
+
+private:
+    enum class Place { BetweenRecords, ValueStart, Unquoted, Quoted, AfterQuote };
+
+    void follow(char byte, bool lineBreak)
+    {
+        switch (place_) {
+        case Place::BetweenRecords:
+            if (lineBreak)
+                return;
+            recordLine_ = line_;
+            value_ = 1;
+            place_ = Place::ValueStart;
+            [[fallthrough]];
+        case Place::ValueStart:
+            if (byte == '"') {
+                place_ = Place::Quoted;
+                valueLine_ = line_;
+                length_ = 0;
+                loneQuote_ = false;
+            } else if (byte != ' ') {
+                endOrGoOn(byte, lineBreak, Place::Unquoted);
+            }
+            return;
+        case Place::Unquoted:
+            endOrGoOn(byte, lineBreak, Place::Unquoted);
+            return;
+        case Place::Quoted:
+            inQuotes(byte, lineBreak);
+            return;
+        case Place::AfterQuote:
+            if (byte == ' ') {
+                ++blanksAfterQuote_;
+            } else if (byte == separator_ || lineBreak) {
+                endOrGoOn(byte, lineBreak, Place::Unquoted);
+            } else {
+                // A doubled quote is one; any other is kept with the blanks after it.
+                const bool doubled = byte == '"' && blanksAfterQuote_ == 0;
+                loneQuote_ = loneQuote_ || !doubled;
+                place_ = Place::Quoted;
+                grow(doubled ? 1 : 1 + blanksAfterQuote_);
+                if (!doubled)
+                    inQuotes(byte, lineBreak);
+            }
+            return;
+        }
+    }
+
+    void inQuotes(char byte, bool lineBreak)
+    {
+        if (byte == '"') {
+            place_ = Place::AfterQuote;
+            blanksAfterQuote_ = 0;
+            return;
+        }
+        // A lone quote ends its value on its line, or the value is never closed.
+        if (lineBreak && loneQuote_)
+            throw UnreadableText(path_, valueLine_, "a quote is not closed");
+        grow(1);
+    }
+
+    void endOrGoOn(char byte, bool lineBreak, Place otherwise)
+    {
+        if (lineBreak) {
+            place_ = Place::BetweenRecords;
+        } else if (byte == separator_) {
+            ++value_;
+            place_ = Place::ValueStart;
+        } else {
+            place_ = otherwise;
+        }
+    }
+
+    void grow(qsizetype bytes)
+    {
+        length_ += bytes;
+        if (length_ > 3 * limits_.valueCharacters)
+            throw valueTooLong(path_, recordLine_, value_, limits_.valueCharacters);
+    }
+
+    QString path_;
+    char separator_;
+    TextLimits limits_;
+    int line_ = 1;
+    qsizetype lineLength_ = 0;
+    char previous_ = 0;
+    Place place_ = Place::BetweenRecords;
+    int recordLine_ = 1;
+    int value_ = 1;
+    int valueLine_ = 1;
+    qsizetype length_ = 0;
+    qsizetype blanksAfterQuote_ = 0;
+    bool loneQuote_ = false;
+};
+
+/// The whole file, unless it breaks a limit.
+QByteArray readWithin(const QString& path, char separator, TextLimits limits)
+{
+    if (limits.lineBytes <= 0 && limits.valueCharacters <= 0)
         return readFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw fileError("read", file);
     QByteArray contents;
     QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    qsizetype lineLength = 0;
-    int line = 1;
-    char previous = 0;
+    std::optional<LimitGuard> guard;
     for (qint64 got; (got = file.read(chunk.data(), chunk.size())) != 0;) {
         if (got < 0)
             throw fileError("read", file);
-        for (const char byte : QByteArrayView(chunk).first(got)) {
-            if (byte == '\n' || byte == '\r') {
-                line += byte == '\r' || previous != '\r';
-                lineLength = 0;
-            } else if (++lineLength > longestLine) {
-                throw UnreadableText(path, line, QString("it is longer than %1 bytes").arg(longestLine));
+        QByteArrayView bytes = QByteArrayView(chunk).first(got);
+        if (!guard) {
+            // In UTF-16 and UTF-32 the bytes are no characters, and only the lines are followed; few files are.
+            const auto marked = QStringConverter::encodingForData(bytes);
+            TextLimits followed = limits;
+            if (marked && *marked != QStringConverter::Utf8)
+                followed.valueCharacters = 0;
+            guard.emplace(path, separator, followed);
+            if (marked == QStringConverter::Utf8) {
+                for (const char byte : bytes.first(3))
+                    guard->take(byte, false);
+                bytes = bytes.sliced(3);
             }
-            previous = byte;
         }
+        for (const char byte : bytes)
+            guard->take(byte);
         contents.append(chunk.constData(), got);
     }
     return contents;
@@ -77,8 +206,9 @@ QString DelimitedRecord::text(qsizetype index) const
     return index >= 0 && index < std::ssize(values) ? values[index].text : QString();
 }
 
-DelimitedReader::DelimitedReader(const QString& path, QChar separator, qsizetype longestLine)
-    : path_(path), text_(decoded(readLines(path, longestLine))), separator_(separator.unicode())
+DelimitedReader::DelimitedReader(const QString& path, QChar separator, TextLimits limits)
+    : path_(path), text_(decoded(readWithin(path, static_cast<char>(separator.unicode()), limits))),
+      separator_(separator.unicode()), longestValue_(limits.valueCharacters)
 {
     while (text_.endsWith(dosEndOfFile))
         text_.chop(1);
@@ -94,6 +224,7 @@ DelimitedReader DelimitedReader::recognisingSeparator(const QString& path)
     std::optional<UnreadableText> commasRefused;
     std::size_t bestColumns = 1;
     bool bestEven = false;
+    bool bestRarelyInValues = false;
     for (const char16_t separator : {u',', u';', u'\t'}) {
         DelimitedReader reader = best;
         reader.separator_ = separator;
@@ -111,9 +242,19 @@ DelimitedReader DelimitedReader::recognisingSeparator(const QString& path)
             continue;
         }
         const bool even = fewest == most;
-        if (most > 1 && (even > bestEven || (even == bestEven && most > bestColumns))) {
+        // Names and addresses hold commas ("Lee, Ann"), which split a line as evenly as its own separator does.
+        const bool rarelyInValues = separator != ',';
+        const auto better = [&] {
+            if (even != bestEven)
+                return even;
+            if (even && rarelyInValues != bestRarelyInValues)
+                return rarelyInValues;
+            return most > bestColumns;
+        };
+        if (most > 1 && better()) {
             bestColumns = most;
             bestEven = even;
+            bestRarelyInValues = rarelyInValues;
             best.separator_ = separator;
         }
     }
@@ -132,8 +273,11 @@ bool DelimitedReader::next(DelimitedRecord& record)
     record.line = line_;
     size_t count = 0;
     for (;; ++position_) {
-        readValue(count < record.values.size() ? record.values[count] : record.values.emplace_back());
+        DelimitedValue& value = count < record.values.size() ? record.values[count] : record.values.emplace_back();
+        readValue(value);
         ++count;
+        if (longestValue_ > 0 && value.text.size() > longestValue_)
+            throw valueTooLong(path_, record.line, static_cast<int>(count), longestValue_);
         if (position_ == text_.size() || text_.at(position_) != separator_)
             break;
     }

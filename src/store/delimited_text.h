@@ -36,18 +36,26 @@ public:
     QString reason;
 };
 
+/// What a file may hold at most, where the reader knows; 0 for no limit.
+struct TextLimits {
+    qsizetype lineBytes = 0;
+    qsizetype valueCharacters = 0;
+};
+
 /// Goes through a file record by record. Reads UTF-8, UTF-16 with a byte-order mark, else Windows-1252, with any line
 /// ends. Empty lines are no records. Every failure is an Error that names the file; text it cannot read, an
 /// UnreadableText.
 class DelimitedReader {
 public:
-    /// Throws when the file cannot be read or is not text. A line longer than `longestLine` bytes, where one is given,
-    /// is refused as soon as it is met, so that a file far too large for what it should be is never read whole.
-    explicit DelimitedReader(const QString& path, QChar separator = ',', qsizetype longestLine = 0);
+    /// Throws when the file cannot be read or is not text. A line or a value past its limit is refused as soon as it
+    /// is met, however a quoted value breaks its lines, so that a file far too large for what it should be is never
+    /// read whole.
+    explicit DelimitedReader(const QString& path, QChar separator = ',', TextLimits limits = {});
 
     /// Separates by whichever of comma, semicolon and tab reads the first records of the file: the one that splits
-    /// each of them into the same number of values, and the most, or else the one that splits them most. A comma
-    /// where none of them splits anything. Throws as the reader of commas would, when none of them reads the file.
+    /// each of them into the same number of values, a semicolon or tab before a comma and then the one that splits
+    /// them most, or else the one that splits them most. A comma where none of them splits anything. Throws as the
+    /// reader of commas would, when none of them reads the file.
     static DelimitedReader recognisingSeparator(const QString& path);
 
     QChar separator() const { return separator_; }
@@ -67,6 +75,7 @@ private:
     QString path_;
     QString text_;
     char16_t separator_ = ',';
+    qsizetype longestValue_ = 0;
     qsizetype position_ = 0;
     int line_ = 1;
 };

@@ -2,6 +2,9 @@
 
 #include "store/record_sql.h"
 
+#include <map>
+#include <string_view>
+
 namespace yp {
 namespace {
 
@@ -71,6 +74,35 @@ Fields<Recipient> Recipient::fields()
         {"comments", &Recipient::comments},
     };
     return all;
+}
+
+QString fieldCaption(const Field<Recipient>& field)
+{
+    static const std::map<std::string_view, QString> captions{
+        {"rcpt_name", "Full Name"},
+        {"f_name", "First Name"},
+        {"l_name", "Last Name"},
+        {"gender", "Gender"},
+        {"brth_date", "Birth Date"},
+        {"anniv_date", "Anniversary Date"},
+        {"usr_def_de", "On This Day Description"},
+        {"othr_date", "On This Day Date"},
+        {"addr1", "Email"},
+        {"addr2", "Address Line 1"},
+        {"addr3", "Address Line 2"},
+        {"city", "City"},
+        {"state", "State"},
+        {"zip", "Zip Code"},
+        {"country", "Country"},
+        {"w_phone", "Work Phone"},
+        {"w_ext", "Work Extension"},
+        {"h_phone", "Home Phone"},
+        {"fax", "Fax"},
+        {"lastprint", "Date Last Printed"},
+        {"comments", "Comments"},
+    };
+    const auto found = captions.find(field.name);
+    return found != captions.end() ? found->second : QString(field.name);
 }
 
 int RecipientTable::count(RecipientSet set) const

@@ -45,6 +45,13 @@ struct Recipient {
     static Fields<Recipient> fields();
 };
 
+/// The most characters that a text of a recipient holds: what a text column of the tables of earlier versions held.
+/// Every door by which a text comes in keeps to it, so that whatever came in can be backed up and restored.
+inline constexpr qsizetype recipientTextWidth = 254;
+
+/// What the user calls a field, as the text import lists it ("Address Line 1" for `addr2`).
+QString fieldCaption(const Field<Recipient>& field);
+
 /// Equal keys keep the order in which the rows were stored.
 enum class RecipientOrder { Stored, FirstName, LastName, Birthday };
 

@@ -102,23 +102,35 @@ bool tryDbf(const QByteArray& input)
     return true;
 }
 
-/// Within a limit on lines a file reads as it does without one; past it, it is refused.
-void checkLimitOnLines(const QByteArray& input)
+/// Within its limits on lines and values a file reads as it does without them; past one, it is refused.
+void checkLimits(const QByteArray& input)
 {
-    constexpr qsizetype longestLine = 64;
-    qsizetype longest = 0;
+    constexpr TextLimits limits{.lineBytes = 64, .valueCharacters = 12};
+    qsizetype longestLine = 0;
     for (qsizetype length = 0; const char byte : input)
-        longest = std::max(longest, length = byte == '\n' || byte == '\r' ? 0 : length + 1);
+        longestLine = std::max(longestLine, length = byte == '\n' || byte == '\r' ? 0 : length + 1);
     const QString file = scratchFile("list.txt", input);
     const auto unlimited = unlessRefused([&] { return readRecords(DelimitedReader(file)); });
-    const auto limited = unlessRefused([&] { return readRecords(DelimitedReader(file, ',', longestLine)); });
-    if (longest <= longestLine ? limited != unlimited : limited.has_value())
-        throw std::logic_error("The limit on lines does not hold as it should.");
+    qsizetype longestValue = 0;
+    if (unlimited) {
+        DelimitedReader reader(file);
+        for (DelimitedRecord record; reader.next(record);) {
+            for (const DelimitedValue& value : record.values)
+                longestValue = std::max(longestValue, value.text.size());
+        }
+    }
+    for (const TextLimits limit : {TextLimits{.lineBytes = limits.lineBytes}, limits}) {
+        const auto limited = unlessRefused([&] { return readRecords(DelimitedReader(file, ',', limit)); });
+        const bool within =
+            longestLine <= limit.lineBytes && (!limit.valueCharacters || longestValue <= limit.valueCharacters);
+        if (within ? limited != unlimited : limited.has_value())
+            throw std::logic_error("The limits do not hold as they should.");
+    }
 }
 
 bool tryDelimited(const QByteArray& input)
 {
-    checkLimitOnLines(input);
+    checkLimits(input);
     // As the text import reads it; what is written back always separates by commas.
     const auto records = unlessRefused(
         [&] { return readRecords(DelimitedReader::recognisingSeparator(scratchFile("list.txt", input))); });

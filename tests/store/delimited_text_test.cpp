@@ -45,8 +45,11 @@ TEST(DelimitedText, RecognisesTheSeparatorThatSplitsTheFirstRecordsEvenly)
         {"a\tb\n\"c\td\"\te", "\t a|b c\td|e"},
         {"\"Lee, Ann\";5\n\"Roe, Bo\";6", "; Lee, Ann|5 Roe, Bo|6"},
         {"Smith, Jr.;5\nRoe;6", "; Smith, Jr.|5 Roe|6"},
-        {"a,b;c\nd,e;f", ", a|b;c d|e;f"},
-        {"x;y,z,w", ", x;y|z|w"},
+        {"Müller, Hans;1950-07-04\nRoe, Bo;1951-01-02", "; Müller, Hans|1950-07-04 Roe, Bo|1951-01-02"},
+        {"Smith, John\t07/04/1950\nRoe, Bo\t01/02/1951", "\t Smith, John|07/04/1950 Roe, Bo|01/02/1951"},
+        {"a,b;c\nd,e;f", "; a,b|c d,e|f"},
+        {"a,b;c\nd,e", ", a|b;c d|e"},
+        {"x;y,z,w", "; x|y,z,w"},
         {"Ann\nBo", ", Ann Bo"},
         {"", ","},
     };
@@ -86,6 +89,30 @@ TEST(DelimitedText, RefusesDamageWithItsLine)
     };
     for (const auto& refused : cases)
         EXPECT_THAT(errorFrom([&] { recordsOf(refused.first); }), HasText(refused.second));
+}
+
+TEST(DelimitedText, RefusesAValuePastItsLimitHoweverItsLinesAreBroken)
+{
+    const ScratchFolder folder;
+    const auto read = [&](const QByteArray& contents) {
+        DelimitedReader reader(folder.write("names.txt", contents), ',', {.valueCharacters = 10});
+        QStringList values;
+        for (DelimitedRecord record; reader.next(record);) {
+            for (const DelimitedValue& value : record.values)
+                values << value.text;
+        }
+        return values.join('|');
+    };
+    EXPECT_EQ(read("\"say \"\"hi\"\"\",\"Al \"B\" Li\"\n\"one\r\ntwo\",  \"x\" ,y\n"),
+              "say \"hi\"|Al \"B\" Li|one\ntwo|x|y");
+
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"a\nb,\"" + QByteArray("ab\n").repeated(100'000) + "\"", "line 2: value 2 is longer than 10 characters."},
+        {"\"" + QString(11, u'é').toUtf8() + "\"", "line 1: value 1 is longer than 10 characters."},
+        {"\"Al \"B Li\nnext\"", "line 1: a quote is not closed."},
+    };
+    for (const auto& [contents, refusal] : cases)
+        EXPECT_THAT(errorFrom([&] { read(contents); }), HasText(refusal));
 }
 
 TEST(DelimitedText, WritesTheBackupFormAndReadsItBack)

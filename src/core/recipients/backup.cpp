@@ -6,6 +6,7 @@
 #include "core/recipients/list_order.h"
 #include "store/delimited_text.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace yp {
@@ -16,9 +17,9 @@ Fields<Recipient> backedUpFields()
     return Recipient::fields().first(Recipient::fields().size() - 1); // `comments` comes last
 }
 
-/// The name list came from tables whose text columns hold at most 254 characters. A value ten times that long is no
-/// recipient's, and one of hundreds of megabytes would take minutes and gigabytes to restore.
-constexpr qsizetype longestValue = 10 * 254;
+/// Ten times the width of a recipient's text, for lists stored before every door kept to it. A value of hundreds of
+/// megabytes would take minutes and gigabytes to restore.
+constexpr qsizetype longestValue = 10 * recipientTextWidth;
 
 /// In bytes of UTF-8, quotes and commas, with room to spare.
 qsizetype longestLine()
@@ -34,17 +35,15 @@ Error notABackup(const QString& file, int line, const QString& reason)
                  Error::Kind::Recognised);
 }
 
-Recipient recipientFrom(const DelimitedRecord& record, const QString& file)
+/// A spreadsheet that saves the file again leaves out the columns that are empty on every line, so a line may lack
+/// its last values, as long as every line lacks the same.
+Recipient recipientFrom(const DelimitedRecord& record, qsizetype valuesOnEachLine, const QString& file)
 {
     const auto refusal = [&](const QString& reason) { return notABackup(file, record.line, reason); };
-    // A spreadsheet that saves the file again drops the last value, which no recipient fills.
     const qsizetype count = std::ssize(record.values);
     const qsizetype expected = std::ssize(backedUpFields());
-    if (count != expected && count != expected - 1)
-        throw refusal(QString("has %1 values, not %2").arg(count).arg(expected));
-    for (qsizetype position = 0; position < count; ++position) {
-        if (record.values[position].text.size() > longestValue)
-            throw refusal(QString("holds more than %1 characters as value %2").arg(longestValue).arg(position + 1));
+    if (count > expected || count != valuesOnEachLine) {
+        throw refusal(QString("has %1 values, not %2").arg(count).arg(count > expected ? expected : valuesOnEachLine));
     }
 
     Recipient recipient;
@@ -66,9 +65,14 @@ Recipient recipientFrom(const DelimitedRecord& record, const QString& file)
 void readBackup(const QString& file, const std::function<void(const Recipient&)>& visit)
 {
     try {
-        DelimitedReader reader(file, ',', longestLine());
-        for (DelimitedRecord record; reader.next(record);)
-            visit(recipientFrom(record, file));
+        DelimitedReader reader(file, ',', {.lineBytes = longestLine(), .valueCharacters = longestValue});
+        DelimitedRecord record;
+        if (!reader.next(record))
+            return;
+        const qsizetype valuesOnEachLine = std::ssize(record.values);
+        do {
+            visit(recipientFrom(record, valuesOnEachLine, file));
+        } while (reader.next(record));
     } catch (const UnreadableText& unreadable) {
         throw notABackup(file, unreadable.line, "cannot be read: " + unreadable.reason);
     }
@@ -79,9 +83,9 @@ QString checkedForBackup(const Recipient& recipient, const Field<Recipient>& fie
 {
     QString text = field.get(recipient).toString();
     if (text.size() > longestValue) {
-        throw Error(QString("The name list was not backed up: a text in the record of %1 is longer than %2 "
-                            "characters.\n\nShorten it, then back up again.")
-                        .arg(recipient.rcpt_name.simplified().left(60))
+        throw Error(QString("The name list was not backed up: the %1 of %2 is longer than %3 characters.\n\n"
+                            "Shorten it in the record editor, then back up again.")
+                        .arg(fieldCaption(field), recipient.rcpt_name.simplified().left(60))
                         .arg(longestValue),
                     Error::Kind::Recognised);
     }
@@ -117,10 +121,7 @@ void restore_cust(Store& store, const QString& file)
 
     store.transact([&] {
         store.cust.remove(RecipientSet::All);
-        readBackup(file, [&](const Recipient& recipient) {
-            if (!isBlank(recipient.rcpt_name))
-                store.cust.add(recipient);
-        });
+        readBackup(file, [&](const Recipient& recipient) { store.cust.add(recipient); });
     });
     try {
         store.cust.giveBackRoom();
@@ -156,11 +157,11 @@ bool askAndRestore(const Session& session)
     return true;
 }
 
-QString backupQuestion(const QString& directory, const QString& copied)
+QString backupQuestion(const ProgramFolder& folder, const QString& copied)
 {
-    return QString("Client name and birthdate information will be %1 to a file named Backup.txt, located in the %2 "
-                   "directory named DBFS. If you want to backup your name list now, click YES.\n\nContinue?")
-        .arg(copied, directory);
+    return QString("Client name and birthdate information will be %1 to a file named Backup.txt, located in the "
+                   "folder %2. If you want to backup your name list now, click YES.\n\nContinue?")
+        .arg(copied, QDir::toNativeSeparators(folder.dbfs()));
 }
 
 } // namespace yp

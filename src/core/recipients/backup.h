@@ -17,7 +17,7 @@ void askAndBackUp(const Session& session, const QString& question);
 /// Asks, restores, and says so. True when the recipients were replaced.
 bool askAndRestore(const Session& session);
 
-/// The question of askAndBackUp(), given the name that it calls the program folder by.
-QString backupQuestion(const QString& directory, const QString& copied = "copied");
+/// The question of askAndBackUp(), which names the folder that the file goes into.
+QString backupQuestion(const ProgramFolder& folder, const QString& copied = "copied");
 
 } // namespace yp

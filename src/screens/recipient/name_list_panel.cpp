@@ -16,6 +16,8 @@
 #include "screens/widgets/layouts.h"
 #include "screens/widgets/option_group.h"
 
+#include <QDir>
+
 namespace yp {
 
 NameListPanel::NameListPanel(Form& form)
@@ -54,8 +56,7 @@ NameListPanel::NameListPanel(Form& form)
 QLayout* NameListPanel::makeButtons()
 {
     const Session& session = form_.session();
-    const bool card = session.gversion == Edition::Card;
-    const QString backupFile = card ? "C:\\VFalvoria\\DBFS\\Backup.txt" : "C:\\VYestPro\\DBFS\\Backup.txt";
+    const QString backupFile = QDir::toNativeSeparators(session.folder.backupFile());
 
     auto* grid = new QGridLayout;
     grid->setSpacing(4);
@@ -88,7 +89,7 @@ QLayout* NameListPanel::makeButtons()
             exportMarked(session.store, out_file);
     });
     add("Command1", "backup", "Backup", "Backup customer names to " + backupFile,
-        [&session, card] { askAndBackUp(session, backupQuestion(card ? "Falvoria" : "VYestPro")); });
+        [&session] { askAndBackUp(session, backupQuestion(session.folder)); });
     add("Command2", "restore", "Restore", "Restoring names from " + backupFile, [this] {
         if (askAndRestore(form_.session()))
             form_.activate();

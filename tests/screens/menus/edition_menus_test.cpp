@@ -53,7 +53,7 @@ TEST_F(EditionMenus, EachEditionHasItsOwnEntries)
     expectAndClose("birthdaydetails", "Print Options");
     menu({"Edit", "Print Options"});
     EXPECT_EQ(promptsOf({"Edit", "Utilities"}).size(), 6);
-    prompts.expectMessage("coppied to a file named Backup.txt, located in the VFalvoria", Answer::No);
+    prompts.expectMessage("coppied to a file named Backup.txt, located in the folder " + folder.dbfs(), Answer::No);
     menu({"Edit", "Backup Name and Birth Date information"});
 
     restart(Edition::Basic);

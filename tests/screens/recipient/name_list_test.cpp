@@ -1,4 +1,6 @@
 #include "screens/recipient/recipient_test.h"
+#include "store/database.h"
+#include "support/spreadsheet.h"
 
 #include <QScrollBar>
 
@@ -94,7 +96,7 @@ TEST_F(NameList, AFileThatCannotBeWrittenIsReportedAndTheEarlierOneStays)
         prompts.expectChooser("Delimited file:", home / "export.txt");
         prompts.expectMessage("export.txt");
         click("cmdExport");
-        prompts.expectMessage("VYestPro", Answer::Yes);
+        prompts.expectMessage("located in the folder " + folder.dbfs(), Answer::Yes);
         prompts.expectMessage("Backup.txt");
         desktop().runButton("Command1");
     }
@@ -122,6 +124,59 @@ TEST_F(NameList, ARestoreBringsBackTheListAndItsMarks)
         EXPECT_THAT(listRows(), ElementsAre("X   Zoe Abbott", "   Mia Marsh", "   Adam Young"));
         EXPECT_EQ(text("txtRecCount"), "1 Records chosen");
     }
+}
+
+TEST_F(NameList, ABackupComesBackWholeNamelessRecipientsTooAndAfterASpreadsheetSavedItAgain)
+{
+    // Nobody marked, as in most lists.
+    store.cust.remove(RecipientSet::All);
+    addRecipient("", {1961, 2, 3}, [](Recipient& r) {
+        r.chosen = r.picked = false;
+        r.city = "Dayton, OH";
+    });
+    addRecipient("", {}, [](Recipient& r) {
+        r.chosen = r.picked = false;
+        r.anniv_date = {1980, 6, 1};
+        r.addr2 = "Flat 2, \"The Elms\"\n18 Orchard Lane";
+    });
+    addRecipient("Zoë Müller-Çelik", {1912, 3, 15}, [](Recipient& r) {
+        r.chosen = r.picked = false;
+        r.usr_def_de = "First day, at last";
+        r.lastprint = {2025, 2, 20};
+    });
+    catchUp();
+    const QString recipients = pathIn(folder.dbfs(), recipientsFileName);
+    const QString before = recipientRows(recipients);
+    const auto restoredList = [&] {
+        prompts.expectMessage("CAUTION", Answer::Yes);
+        prompts.expectNotice("Data successfully restored.");
+        menu({"Edit", "Restore Name and Birth Date information"});
+        return recipientRows(recipients);
+    };
+
+    prompts.expectMessage("Backup.txt", Answer::Yes);
+    prompts.expectNotice("Backup Complete.");
+    menu({"Edit", "Backup Name and Birth Date information"});
+    EXPECT_EQ(restoredList(), before);
+
+    saveAgainAsASpreadsheetDoes(folder.backupFile());
+    EXPECT_THAT(QString(readFile(folder.backupFile())).split('\n'),
+                testing::Contains(",,,,19610203,,,,,,,\"Dayton, OH\",,,,,,,,"))
+        << "the last three values left out";
+    EXPECT_EQ(restoredList(), before);
+
+    // Names and dates alone keep five values on a line.
+    store.cust.remove(RecipientSet::All);
+    addRecipient("Al Young", {1950, 7, 4}, [](Recipient& r) { r.chosen = r.picked = false; });
+    addRecipient("", {1951, 7, 4}, [](Recipient& r) { r.chosen = r.picked = false; });
+    prompts.expectMessage("Backup.txt", Answer::Yes);
+    prompts.expectNotice("Backup Complete.");
+    menu({"Edit", "Backup Name and Birth Date information"});
+    saveAgainAsASpreadsheetDoes(folder.backupFile());
+    EXPECT_EQ(readFile(folder.backupFile()), ",,,,19510704\nAl Young,Al,Young,,19500704\n");
+    restoredList();
+    EXPECT_EQ(names(), (QStringList{"", "Al Young"}));
+    EXPECT_EQ(text("txtRecCount"), "0 Records chosen");
 }
 
 TEST_F(NameList, ShowsWhatASearchFound)

@@ -108,7 +108,7 @@ TEST_F(Forms, AConditionOfTheUsersIsToldPlainlyInTheEditionsTitle)
         const char* advice;
     } cases[] = {
         {Error::Kind::Recognised, ""},
-        {Error::Kind::DiskFull, "No space left on device. Make room on the disk"},
+        {Error::Kind::DiskFull, "The disk is full. Nothing that was stored before is lost. Make room on the disk"},
         {Error::Kind::FileAccess, "make sure you may write to its folder"},
     };
     for (const Edition gversion : {Edition::Professional, Edition::Card}) {

@@ -45,7 +45,7 @@ TEST_F(UserConditions, EachIsToldPlainlyWithItsFileAndNeverAsAnUnexpectedError)
         QString file;
         std::function<void()> meet;
     } conditions[] = {
-        {"a backup of another kind", "Backup.txt", [this] { restoreFrom("\"Ann\",\"F\"\r\n"); }},
+        {"a backup of another kind", "Backup.txt", [this] { restoreFrom("\"Ann\",\"F\",\"\",\"\",\"May 4\"\r\n"); }},
         {"a backup that is not text", "Backup.txt", [this] { restoreFrom(QByteArray("\"Ann\",\0\1\2", 9)); }},
         {"a backup with an unclosed quote", "Backup.txt", [this] { restoreFrom("\"Ann,\r\n"); }},
         {"an import with an unclosed quote", "cut.txt",
@@ -66,7 +66,7 @@ TEST_F(UserConditions, EachIsToldPlainlyWithItsFileAndNeverAsAnUnexpectedError)
         {"a full disk for the backup", "Backup.txt",
          [this] {
              const FullDisk disk(16);
-             prompts.expectMessage("VYestPro", Answer::Yes);
+             prompts.expectMessage(folder.dbfs(), Answer::Yes);
              prompts.expectMessage("Backup.txt");
              menu({"Edit", "Backup Name and Birth Date information"});
          }},
@@ -77,6 +77,14 @@ TEST_F(UserConditions, EachIsToldPlainlyWithItsFileAndNeverAsAnUnexpectedError)
              prompts.expectChooser("Delimited file:", home / "export.txt");
              prompts.expectMessage("export.txt");
              click("cmdExport");
+         }},
+        {"a full disk for a change of the name list", "dbfs",
+         [this] {
+             const FullDisk disk(16);
+             prompts.expectMessage("The disk is full. Nothing that was stored before is lost.");
+             click("cmdUnmrk");
+             EXPECT_THAT(prompts.messages.back().text, testing::Not(HasText("database or disk is full")));
+             EXPECT_THAT(prompts.messages.back().text, testing::Not(HasText("Cannot use")));
          }},
     };
     start();
