@@ -76,7 +76,10 @@ void RecordFields::showGender(const QString& gender)
 
 TextBox* RecordFields::textBox(const QString& name, QString Recipient::*field)
 {
-    return texts_.emplace_back(new TextBox(name), field).first;
+    // As wide as the field, as the import cuts a text, so that whatever is saved can be backed up.
+    auto* box = new TextBox(name, recipientTextWidth);
+    box->keepFocusWhenFull();
+    return texts_.emplace_back(box, field).first;
 }
 
 DateBox* RecordFields::dateBox(const QString& name, QDate Recipient::*field)

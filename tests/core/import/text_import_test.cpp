@@ -51,8 +51,11 @@ TEST_F(TextImport, NamesAreCompletedAndRowsWithoutNameOrBirthDatePassedOver)
                                           {.brth_date{1950, 7, 4}}};
     prompts.expectMessage("7 recipients were imported.\n"
                           "1 line was passed over because it has no name and no birth date.\n"
+                          "1 date had a two-digit year, read in the 1900s.\n"
                           "1 date could not be read and was left empty.\n\n"
-                          "Dates are read as month/day/year (07/04/1950) or as year-month-day (1950-07-04).");
+                          "Dates are read as month/day/year (07/04/1950) or as year-month-day (1950-07-04).\n\n"
+                          "Where a year of two digits was read in the wrong century, write the years with four "
+                          "digits and import again.");
     EXPECT_EQ(imported(file, "rcpt_name f_name l_name brth_date gender", true), expected);
     EXPECT_EQ(prompts.notices.last(), "Record Imported: 8/9");
 
@@ -122,6 +125,7 @@ TEST_F(TextImport, SemicolonsTabsYearFirstDatesAndShortGendersComeInFieldForFiel
         ASSERT_EQ(QProcess::execute("/usr/bin/python3", {"-c", script, file, separator}), 0);
         prompts.expectMessage("4 recipients were imported.\n"
                               "1 line was passed over because it has no name and no birth date.\n"
+                              "1 date had a two-digit year, read in the 1900s.\n"
                               "2 dates could not be read and were left empty.");
         EXPECT_EQ(imported(file,
                            "rcpt_name gender brth_date anniv_date othr_date addr2 city f_name l_name addr1 addr3 "

@@ -152,6 +152,96 @@ TEST_F(ImportWindows, ASemicolonFileIsSplitIntoItsColumnsAndTheImportSaysWhatCam
     EXPECT_FALSE(store.cust.find(2)->brth_date.isValid());
 }
 
+TEST_F(ImportWindows, ACommaInANameNeverSplitsALineOfSemicolonsOrTabs)
+{
+    start();
+    for (const QString separator : {";", "\t"}) {
+        prompts.expectChooser("Import This File:", home.write("clients.csv", QString("Müller, Hans%101/02/1950\n"
+                                                                                     "Smith, John%107/04/1950\n"
+                                                                                     "Roe, Bo%103/15/1951\n")
+                                                                                 .arg(separator)
+                                                                                 .toUtf8()));
+        expectWindow("imprt_it", [this] {
+            EXPECT_EQ(list("lstData_from").item(0)->text(), "Müller, Hans");
+            add(1, "Full Name");
+            add(2, "Birth Date");
+            prompts.expectMessage("3 recipients were imported.");
+            click("cmdDo_it");
+        });
+        importTextFile(desktop());
+        EXPECT_EQ(prompts.messages.back().text, "3 recipients were imported.");
+        EXPECT_EQ(names(), (QStringList{"Müller, Hans", "Smith, John", "Roe, Bo"}));
+        EXPECT_EQ(store.cust.find(store.cust.ids(RecipientSet::All, RecipientOrder::Stored).back())->brth_date,
+                  QDate(1951, 3, 15));
+        store.cust.remove(RecipientSet::All);
+    }
+}
+
+TEST_F(ImportWindows, ATwoDigitYearIsToldAndNeverGivesABirthDateAhead)
+{
+    clock.date = {2018, 6, 1};
+    start();
+    // As a spreadsheet writes dates by default.
+    prompts.expectChooser("Import This File:", home.write("clients.csv", "Ann Old,03/15/12,06/01/40\n"
+                                                                         "Bo Young,03/15/19,\n"
+                                                                         "Cy Plain,07/04/1950,\n"));
+    expectWindow("imprt_it", [this] {
+        add(1, "Full Name");
+        add(2, "Birth Date");
+        add(3, "Anniversary Date");
+        prompts.expectMessage("3 recipients were imported.\n"
+                              "3 dates had a two-digit year: read 2 in the 1900s and 1 in the 2000s.\n\n"
+                              "Where a year of two digits was read in the wrong century");
+        click("cmdDo_it");
+    });
+    importTextFile(desktop());
+    screenshotLastMessage("imprt_it_two_digit_years");
+    std::vector<QDate> born;
+    store.cust.forEach(RecipientSet::All, RecipientOrder::Stored,
+                       [&](const Recipient& r) { born.push_back(r.brth_date); });
+    EXPECT_EQ(born, (std::vector<QDate>{{2012, 3, 15}, {1919, 3, 15}, {1950, 7, 4}}));
+    EXPECT_EQ(store.cust.find(1)->anniv_date, QDate(1940, 6, 1));
+}
+
+TEST_F(ImportWindows, ATextLongerThanItsFieldIsCutSoThatTheListCanBeBackedUp)
+{
+    start();
+    const QString name = "Ann " + QString(2995, u'é');
+    prompts.expectChooser(
+        "Import This File:",
+        home.write(
+            "clients.csv",
+            QString("\"%1\",%2,7/4/1950\nBo Short,Main Street,7/5/1950\n").arg(name, QString(3000, 'a')).toUtf8()));
+    expectWindow("imprt_it", [this] {
+        add(1, "Full Name");
+        add(2, "Address Line 1");
+        add(3, "Birth Date");
+        prompts.expectMessage("2 recipients were imported.\n"
+                              "3 texts were longer than their fields and were cut to 254 characters (Full Name, "
+                              "Last Name, Address Line 1).");
+        click("cmdDo_it");
+    });
+    importTextFile(desktop());
+    const Recipient cut = *store.cust.find(1);
+    EXPECT_EQ(cut.rcpt_name, name.left(254));
+    EXPECT_EQ(cut.addr2, QString(254, 'a'));
+    EXPECT_EQ(cut.l_name, QString(254, u'é'));
+
+    prompts.expectMessage("Backup.txt", Answer::Yes);
+    prompts.expectNotice("Backup Complete.");
+    menu({"Edit", "Backup Name and Birth Date information"});
+
+    // The record editor takes no more than the import keeps.
+    store.cust.setPicked(2, true);
+    expectWindow("scrn1101", [this] {
+        type("txtAddr2", QString(300, 'b'));
+        click("cmdSve");
+        click("cmdCancl");
+    });
+    click("cmdAddr");
+    EXPECT_EQ(store.cust.find(2)->addr2, QString(254, 'b'));
+}
+
 TEST_F(ImportWindows, ADamagedFileIsNamedAndLeavesNothingToImport)
 {
     start();

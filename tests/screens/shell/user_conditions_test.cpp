@@ -86,6 +86,12 @@ TEST_F(UserConditions, EachIsToldPlainlyWithItsFileAndNeverAsAnUnexpectedError)
              EXPECT_THAT(prompts.messages.back().text, testing::Not(HasText("database or disk is full")));
              EXPECT_THAT(prompts.messages.back().text, testing::Not(HasText("Cannot use")));
          }},
+        {"a workbook for the import", "clients.xlsx",
+         [this] {
+             importFrom(home.write("clients.xlsx", QByteArray("PK\x03\x04\x14\0\6\0", 8) + "[Content_Types].xml"));
+             EXPECT_THAT(prompts.messages.back().text, HasText("is a spreadsheet file, not text"));
+             EXPECT_THAT(prompts.messages.back().text, HasText("save it as CSV"));
+         }},
     };
     start();
     addRecipient("Ann Kept", {1950, 7, 4});
