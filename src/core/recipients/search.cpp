@@ -31,6 +31,13 @@ std::optional<DateRange> rangeOf(const Search& search)
     return DateRange{date(from), date(to), withYears};
 }
 
+/// As it was typed: 02/30/1950, or 02/30 without the year.
+QString writtenEnd(const RangeEnd& end, bool withYear)
+{
+    const QString monthDay = zeroPadded(end.month, 2) + '/' + zeroPadded(end.day, 2);
+    return withYear ? monthDay + '/' + QString::number(end.year) : monthDay;
+}
+
 bool seeksMissingData(const Search& search)
 {
     return search.no_bdate && traitsOf(search.srchradio).column;
@@ -53,10 +60,18 @@ bool acceptRange(Prompts& prompts, const Search& search)
     }
     // A range typed in part is a slip to point out while the window stays open, not a search for every date.
     const std::optional<DateRange> range = rangeOf(search);
-    const bool partly = !range && (typed || from.year || to.year);
-    if (partly || (range && !(range->first.isValid() && range->last.isValid()))) {
+    if (!range && (typed || from.year || to.year)) {
         prompts.notice(rangeNotice);
         return false;
+    }
+    if (!range)
+        return true;
+    // The range is whole as typed; what is wrong is a day that its month lacks.
+    for (const auto& [end, date] : {std::pair{&from, range->first}, std::pair{&to, range->last}}) {
+        if (!date.isValid()) {
+            prompts.notice(writtenEnd(*end, range->withYears) + " is not a date");
+            return false;
+        }
     }
     return true;
 }

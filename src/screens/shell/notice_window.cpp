@@ -50,6 +50,12 @@ NoticeWindow::NoticeWindow()
     timeout_.setSingleShot(true);
     connect(&timeout_, &QTimer::timeout, this, &NoticeWindow::dismiss);
 
+    // The window that gave the notice may put the focus into another panel only after it.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (current_)
+            place();
+    });
+
     // It lies above every window on the screen, so it steps aside while another application is in use.
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { setVisible(current_ && state == Qt::ApplicationActive); });
@@ -98,12 +104,28 @@ void NoticeWindow::present(const QString& text, bool withHint)
     layout()->setAlignment(text_, Qt::AlignHCenter);
     layout()->activate();
 
-    const QWidget* front = frontWindow();
-    const QRect over = front ? front->geometry() : screen()->availableGeometry();
-    move(over.center().x() - width() / 2, over.top() + std::min(72, over.height() / 8));
+    place();
     show();
     raise();
     qApp->installEventFilter(this);
+}
+
+void NoticeWindow::place()
+{
+    constexpr int gap = 6;
+    const QWidget* front = frontWindow();
+    const QRect over = front ? front->geometry() : screen()->availableGeometry();
+    QRect placed(QPoint(over.center().x() - width() / 2, over.top() + std::min(72, over.height() / 8)), size());
+    const QWidget* focus = QApplication::focusWidget();
+    if (front && focus && front->isAncestorOf(focus)) {
+        const QWidget* group = enclosingPanel(focus);
+        const QRect groupOnScreen(group->mapToGlobal(QPoint()), group->size());
+        if (placed.intersects(groupOnScreen)) {
+            const bool roomBelow = groupOnScreen.bottom() + gap + height() <= over.bottom();
+            placed.moveTop(roomBelow ? groupOnScreen.bottom() + gap : groupOnScreen.top() - gap - height());
+        }
+    }
+    move(placed.topLeft());
 }
 
 bool NoticeWindow::eventFilter(QObject* watched, QEvent* event)

@@ -11,7 +11,8 @@ class QLabel;
 
 namespace yp {
 
-/// A short text that floats over the top of the front window without taking the focus.
+/// A short text that floats over the top of the front window without taking the focus, and clear of the panel that the
+/// user is working in, whose boxes it is most likely about.
 class NoticeWindow : public QWidget {
 public:
     NoticeWindow();
@@ -29,6 +30,7 @@ protected:
 
 private:
     void present(const QString& text, bool withHint);
+    void place();
 
     QLabel* text_;
     QLabel* hint_;

@@ -77,6 +77,15 @@ QWidget* panel(const QString& title, QLayout* content)
     return frame;
 }
 
+const QWidget* enclosingPanel(const QWidget* control)
+{
+    for (const QWidget* widget = control; widget; widget = widget->parentWidget()) {
+        if (dynamic_cast<const Panel*>(widget))
+            return widget;
+    }
+    return control;
+}
+
 void setTabChain(const std::vector<QWidget*>& controls)
 {
     for (std::size_t i = 1; i < controls.size(); ++i)

@@ -39,6 +39,9 @@ QFormLayout* captioned(const std::vector<std::pair<QString, LayoutItem>>& fields
 /// A framed group of controls, under a heading unless the title is empty.
 QWidget* panel(const QString& title, QLayout* content);
 
+/// The panel that holds a control, or the control itself where none does.
+const QWidget* enclosingPanel(const QWidget* control);
+
 /// Lets Tab visit the controls in this order.
 void setTabChain(const std::vector<QWidget*>& controls);
 

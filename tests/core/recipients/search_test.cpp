@@ -93,7 +93,9 @@ TEST_F(Searching, ARefusedSearchLeavesTheListAndTheMarks)
     prompts.expectMessage("Please enter search text");
     prompts.expectMessage("Select 1 of the choices between Male/Female");
     prompts.expectMessage("Please enter from date and to date");
-    for (int refused = 0; refused < 7; ++refused)
+    prompts.expectNotice("02/29/1951 is not a date");
+    prompts.expectNotice("04/31 is not a date");
+    for (int refused = 0; refused < 5; ++refused)
         prompts.expectNotice("Valid search must include");
     for (const Search& search : std::vector<Search>{{City, "  "},
                                                     {Gender},

@@ -1,4 +1,5 @@
 #include "screens/search/search_windows.h"
+#include "screens/shell/notice_window.h"
 #include "support/window_test.h"
 
 namespace yp::test {
@@ -71,6 +72,38 @@ TEST_F(SearchWindow, ARangeTypedInPartIsPointedOutAndTheWindowStaysOpen)
     });
     EXPECT_EQ(reccnt, 1);
     EXPECT_EQ(names(RecipientSet::Listed), QStringList{"Ann Lee"});
+}
+
+TEST_F(SearchWindow, ADayThatItsMonthLacksIsNamedClearOfTheBoxes)
+{
+    const int reccnt = run([this] {
+        choose("opgSrchradio", 2);
+        for (const auto& [box, typed] : {std::pair{"txtSrch1_mo", "01"},
+                                         {"txtSrch1_day", "01"},
+                                         {"txtSrch1_yr", "1950"},
+                                         {"txtSrch2_mo", "02"},
+                                         {"txtSrch2_day", "30"},
+                                         {"txtSrch2_yr", "1950"}})
+            type(box, typed);
+        prompts.expectNotice("02/30/1950 is not a date");
+        click("cmdSearch");
+        EXPECT_EQ(focus(), "txtSrch1_mo");
+
+        // The notice as the user sees it, where the window left the focus.
+        NoticeWindow notice;
+        notice.showPassing(prompts.notices.last());
+        settle();
+        const QRect shown = notice.frameGeometry();
+        for (const QString box : {"txtSrch1_mo", "txtSrch1_yr", "txtSrch2_mo", "txtSrch2_yr"}) {
+            const QWidget& typed = control(box);
+            EXPECT_FALSE(shown.intersects({typed.mapToGlobal(QPoint()), typed.size()})) << box.toStdString();
+        }
+        notice.dismiss();
+
+        type("txtSrch2_day", "28");
+        click("cmdSearch");
+    });
+    EXPECT_EQ(reccnt, 0);
 }
 
 TEST_F(SearchWindow, ClosingKeepsTheListAndTheReminderSettings)
