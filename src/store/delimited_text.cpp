@@ -75,6 +75,8 @@ private:
 
     void follow(char byte, bool lineBreak)
     {
+        if (byte == dosEndOfFile)
+            return; // the end of the text, which the reader drops; anywhere else the file is refused as no text
         switch (place_) {
         case Place::BetweenRecords:
             if (lineBreak)
