@@ -37,12 +37,14 @@ class Trials:
     def after_next_start(self):
         outcome = self.place.run("start")
         assert outcome.code == 0 and not outcome.errors and not outcome.questions, f"The next start: {outcome}"
+        unfinished = list(self.place.program.rglob(".unfinished"))
+        assert not unfinished, f"The next start left what writes cut short left: {unfinished}"
         return self.place.contents()
 
     def state(self):
         contents = self.after_next_start()
-        # A new file gets a name only for the instant before it takes the place of the old one, but a kill can hit that.
-        for name in [name for name in contents if TEMPORARY.fullmatch(name)]:
+        # A new page gets a name only for the instant before it takes the place of the old one, but a kill can hit that.
+        for name in [name for name in contents if name.startswith(PAGES) and TEMPORARY.fullmatch(name)]:
             del contents[name]
             self.tally["left over", "temporary files"] += 1
         if contents == self.after:
