@@ -110,7 +110,7 @@ class Window:
                         return node
             return None
 
-        self._node = _look_for(f'the window "{title}" {holding}', in_front, lambda: _what_was_shown(process))
+        self._node = _look_for(f'the window "{title}" {holding}'.strip(), in_front, lambda: _what_was_shown(process))
         assert_whole_on_screen(process)
 
     def find(self, name, role="", nth=0):
