@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "store/dbf_layout.h"
 
 #include <QFileInfo>
 #include <QtEndian>
@@ -22,6 +23,9 @@ DbfMemoFile::DbfMemoFile(const QString& tablePath, Format format) : format_(form
 {
     const QFileInfo table(tablePath);
     path_ = pathIn(table.path(), table.completeBaseName() + (format == Format::Dbt ? ".dbt" : ".fpt"));
+    // Without it the table's long texts are lost for good, as they are in a damaged table.
+    if (!QFileInfo::exists(path_))
+        throw damagedDbf(tablePath, QString("its memo file %1 is missing").arg(path_));
     bytes_ = readFile(path_);
     if (bytes_.size() < headerSize)
         fail("it is cut short");

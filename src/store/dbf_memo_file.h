@@ -5,7 +5,8 @@
 
 namespace yp {
 
-/// The .dbt or .fpt file that holds the long texts of a .dbf table. Every failure is an Error that names the file.
+/// The .dbt or .fpt file that holds the long texts of a .dbf table. Every failure is an Error that names the file;
+/// one that is missing or damaged is `Recognised`, as the damage of its table is.
 class DbfMemoFile {
 public:
     enum class Format { Dbt, Fpt };

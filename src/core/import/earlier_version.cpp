@@ -84,6 +84,8 @@ FileCopies::Outcome takeOverTemplates(const Session& session, const QString& fol
 std::vector<Recipient> earlierRecipients(const QString& file)
 {
     try {
+        if (!QFileInfo(file).isFile())
+            throw Error(QString("There is no table %1.").arg(QDir::toNativeSeparators(file)), Error::Kind::Recognised);
         const DbfTable source = readForeignTable(file, Recipient::table);
         const auto isShared = [&](const Field<Recipient>& field) {
             return source.columnIndex(QString(field.name)) >= 0;
@@ -98,7 +100,9 @@ std::vector<Recipient> earlierRecipients(const QString& file)
         }
         return recipients;
     } catch (const Error& error) {
-        if (error.kind() != Error::Kind::Recognised)
+        // Another installation's damaged name list fails in the database, which cannot tell it from a fault of its
+        // own; but nothing here does more than read the file that the user chose.
+        if (error.kind() != Error::Kind::Recognised && error.kind() != Error::Kind::General)
             throw;
         throw Error(error.message() + "\n\nNothing was imported. Choose another table to import.",
                     Error::Kind::Recognised);

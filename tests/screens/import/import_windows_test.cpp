@@ -394,6 +394,43 @@ TEST_F(ImportWindows, ADamagedEarlierTableIsToldPlainlyAndOnlyOnce)
     EXPECT_EQ(store.cust.count(RecipientSet::All), 0);
 }
 
+TEST_F(ImportWindows, ATableThatCannotBeReadIsTheUsersToReplaceAtEitherDoor)
+{
+    // Its rows point at memos in a file that has gone.
+    const auto withoutMemos = [](const QString& table) {
+        removeFile(pathIn(QFileInfo(table).path(), "cust.fpt"));
+        return table;
+    };
+    const QString waiting = withoutMemos(writeDbf(home / "ZQtemp/cust.dbf", markedEarlierRecipients()));
+    prompts.expectMessage(QDir::toNativeSeparators(waiting) + " is damaged: its memo file");
+    start();
+    restart(Edition::Card); // tells nothing more
+    EXPECT_TRUE(QFileInfo::exists(home / "ZQtemp (damaged)/cust.dbf"));
+
+    // Another installation's name list, as a cut copy or an overwritten one leaves it, or a database of other tables.
+    const QByteArray names = readFile(pathIn(folder.dbfs(), recipientsFileName));
+    const QStringList unreadable{withoutMemos(writeDbf(home / "old/dbfs/cust.dbf", markedEarlierRecipients())),
+                                 home / "moved/dbfs/cust.dbf",
+                                 home.write("cut/dbfs/cust.db", names.first(names.size() / 2)),
+                                 home.write("overwritten/dbfs/cust.db", QByteArray(names.size(), 'x')),
+                                 home.write("content/dbfs/cust.db", readFile(pathIn(folder.dbfs(), databaseFileName)))};
+    for (const QString& table : unreadable) {
+        expectWindow("imp_data", [&] {
+            type("txtFileName", table);
+            prompts.expectMessage(QDir::toNativeSeparators(table));
+            click("cmdOk");
+            click("Command1"); // the window stayed open for another choice
+        });
+        menu({"Edit", "Utilities", "Import names and dates saved in an earlier version"});
+        const Message& told = prompts.messages.back();
+        EXPECT_THAT(told.text, HasText("Nothing was imported. Choose another table to import.")) << table;
+        EXPECT_THAT(told.text, testing::Not(HasText("Quillory")));
+        EXPECT_EQ(told.title, "");
+        EXPECT_EQ(told.icon, Message::Icon::Exclamation);
+    }
+    EXPECT_EQ(store.cust.count(RecipientSet::All), 0);
+}
+
 TEST_F(ImportWindows, TheFirstRunNoticeOffersALaterImportOnlyWhereTheMenuHasOne)
 {
     for (const Edition gversion : {Edition::Professional, Edition::Card, Edition::Basic}) {
