@@ -4,6 +4,7 @@
 #include "core/report_variables.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // What the windows share for the whole run, grouped by concern. docs/architecture.md has a glossary.
@@ -22,6 +23,13 @@ struct CurrentTemplate {
     QString m_scrnname; ///< its key in the catalogue
     QString the_form;   ///< its name as shown; blank when none is chosen
     QString catag;      ///< the content that it prints
+};
+
+/// A template file that the catalogue took in: current for its occasion for the rest of the run, until the user chooses
+/// another, while the settings keep the user's own pick for the next start.
+struct TemplateForTheRun {
+    Occasion occasion = Occasion::Birthday;
+    QString m_scrnname;
 };
 
 /// The recipient typed into the Recipient window. Making a page never changes it, so it outlives any other screen.
@@ -69,6 +77,7 @@ struct RecipientWindowState {
 struct State {
     OccasionState occasion;
     CurrentTemplate current;
+    std::optional<TemplateForTheRun> forTheRun;
     TypedRecipient typed;
     PageState page;
     RecipientWindowState window;

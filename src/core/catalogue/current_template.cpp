@@ -15,12 +15,21 @@ void makeCurrent(const Session& session, const QString& m_scrnname, const QStrin
         settings.cardtype = entry.cardtype;
     });
     session.state.current = {m_scrnname, the_form, entry.files_used};
+    forgetTemplateForTheRun(session);
 }
 
 void makeCurrentForTheRun(const Session& session, const QString& m_scrnname, const QString& the_form)
 {
     const std::optional<TemplateEntry> entry = session.store.scrntabl.byKey(m_scrnname);
     session.state.current = {m_scrnname, the_form, entry ? entry->files_used : QString()};
+    session.state.forTheRun = {session.state.occasion.occ_radio, m_scrnname};
+}
+
+void forgetTemplateForTheRun(const Session& session)
+{
+    if (std::optional<TemplateForTheRun>& forTheRun = session.state.forTheRun;
+        forTheRun && forTheRun->occasion == session.state.occasion.occ_radio)
+        forTheRun.reset();
 }
 
 void keepCurrentTemplate(const Session& session)

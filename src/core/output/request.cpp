@@ -60,9 +60,15 @@ void takeOccasionTemplate(const Session& session)
     const Settings settings = session.settings();
     const Occasion occasion = session.state.occasion.occ_radio;
     const QString key = (settings.*sysinfoform(occasion)).trimmed();
+    const std::optional<TemplateForTheRun>& forTheRun = session.state.forTheRun;
+    std::optional<TemplateEntry> entry;
+    if (forTheRun && forTheRun->occasion == occasion)
+        entry = session.store.scrntabl.byKey(forTheRun->m_scrnname);
+    if (!entry)
+        entry = storedTemplate(session.store, key, settings.shwzodsign);
 
     // The name is read from the row, so that the template box cannot name another template than the one that prints.
-    if (const std::optional<TemplateEntry> entry = storedTemplate(session.store, key, settings.shwzodsign))
+    if (entry)
         session.state.current = {entry->scrnname.trimmed(), entry->report.trimmed(), entry->files_used};
     else
         session.state.current = {key, (settings.*grptdesc(occasion)).trimmed()};

@@ -13,7 +13,7 @@ inline constexpr int yearsBackByDefault = 4;
 /// Makes an occasion the one worked on, with the milestone and the template that the settings hold for it.
 void changeOccasion(const Session& session, Occasion occasion);
 
-/// Makes the template that the settings hold for the occasion current.
+/// Makes the template that the settings hold for the occasion current, or the one taken in for the run in its place.
 void takeOccasionTemplate(const Session& session);
 
 /// False, after a message, when no template is chosen.

@@ -1,5 +1,6 @@
 #include "screens/menus/edition_menus.h"
 
+#include "core/catalogue/current_template.h"
 #include "core/output/page_maker.h"
 #include "core/ports/printing.h"
 #include "core/recipients/backup.h"
@@ -85,6 +86,7 @@ Command certificateStyle(const char* word, const char* key, const char* name)
         const Session& session = desktop.session();
         session.store.sysinfo.change([&](Settings& settings) { settings.formtype = word; });
         session.state.current = {key, name, session.store.scrntabl.byKey(key).value_or(TemplateEntry{}).files_used};
+        forgetTemplateForTheRun(session);
 
         // The screen shows the new template, but its caption changes only by the rule below: the basic edition's
         // keeps what it said.

@@ -251,6 +251,22 @@ TEST_F(RecipientTemplates, AFileCopiedInIsCurrentForTheRunAndPrintsWhatItsOrigin
         EXPECT_EQ(taken.*code, original.*code);
     EXPECT_EQ(store.sysinfo.read().formtype, "MYB1") << "the user's own pick stays";
 
+    // For the run: through a content editor screen and back, and from one occasion to another and back.
+    typeRecipient("Margaret Ellis", "07/20/1969");
+    click("cmdGo");
+    ASSERT_EQ(desktop().screen()->objectName(), "scrn0801");
+    click("cmdRcpt");
+    choose("opgOcc_radio", 2);
+    choose("opgOcc_radio", 1);
+    EXPECT_EQ(text("txtThe_form"), "MYB2");
+    EXPECT_EQ(text("edtCatag"), original.files_used);
+
+    // Until another is chosen, even the one it stood in for.
+    clickNode("MYB1");
+    click("cmdGo");
+    click("cmdRcpt");
+    EXPECT_EQ(text("txtThe_form"), "MYB1");
+
     restart();
     EXPECT_EQ(text("txtThe_form"), "MYB1");
 }
