@@ -38,16 +38,19 @@ QString titleDate(QDate date, int pdob)
     return formatDate(date);
 }
 
-/// Puts the date in the place of "{d}". Where there is no date to put, the word that leads up to it and the commas or
-/// colons that set it off go too, so that "Turning back the clock to {d}" still reads as a whole line.
+/// Puts the date in the place of "{d}". Where there is no date to put, the word that leads up to it, the brackets
+/// around it and the commas, colons or dashes that set it off go too, so that "Turning back the clock to {d}" and
+/// "Happy Birthday ({d})" still read as whole lines.
 QString withDate(QString title, const QString& date)
 {
     if (!date.isEmpty() || !title.contains("{d}"))
         return title.replace("{d}", date);
+    static const QRegularExpression bracketed(R"([(\[]\s*\{d\}\s*[)\]])");
     static const QRegularExpression placeholder(
-        R"((?:(?:^|\s+)(?:to|on|of|from|since|in|at|for|until|till|by))?[\s,;:]*\{d\}[,;:]*)",
+        R"((?:(?:^|\s+)(?:to|on|of|from|since|in|at|for|until|till|by))?[\s,;:\-\x{2013}\x{2014}]*\{d\})"
+        R"((?:\s*[,;:\-\x{2013}\x{2014}])*)",
         QRegularExpression::CaseInsensitiveOption);
-    return title.replace(placeholder, QString()).simplified();
+    return title.replace(bracketed, "{d}").replace(placeholder, QString()).simplified();
 }
 
 } // namespace

@@ -72,6 +72,11 @@ TEST_F(PageLines, WithNothingInPlaceOfTheDateTheTitleStillReadsAsAWholeLine)
         {"Born on {d} in style", 3, date, "Born in style"},
         {"{d}: a day to remember", 3, date, "a day to remember"},
         {"Ann, {d}", 3, date, "Ann"},
+        {"Happy Birthday - {d}", 3, date, "Happy Birthday"},
+        {"Happy Birthday ({d})", 3, date, "Happy Birthday"},
+        {"{d} \u2013 a day to remember", 3, date, "a day to remember"},
+        {"Happy Birthday [ {d} ], Ann", 3, date, "Happy Birthday Ann"},
+        {"Happy Birthday ({d})", 2, date, "Happy Birthday (07/1950)"},
         {"Today in history", 3, date, "Today in history"},
     };
     for (const Case& each : cases) {
