@@ -355,12 +355,15 @@ TEST_F(RealOutput, AServerThatRefusesEveryMailStopsTheMailingAtItsFirstBoxAndThe
         {"an untrusted certificate", {.trusted = false}, [](SmtpAccount&) {}, 0},
         {"no connection", {}, [&](SmtpAccount& account) { account.port = closedPort; }, 0},
     };
+    // Last in the list, so that the refusal comes before her turn.
+    addRecipient("Dee Dunn", {1954, 7, 4}, [](Recipient& row) { row.l_name = "4"; });
     mark({"Ann Abbott", "Bob Baker", "Cy Cole"});
     for (const Case& each : cases) {
         SCOPED_TRACE(each.refusal);
         const SmtpServer server(each.server);
         SmtpAccount account = server.account();
         each.account(account);
+        prompts.expectMessage("Do You Want To Proceed?", Answer::Yes);
         expectFailures(1);
         prompts.expectMessage("No greeting was mailed.");
         mailThrough(account);
@@ -372,6 +375,7 @@ TEST_F(RealOutput, AServerThatRefusesEveryMailStopsTheMailingAtItsFirstBoxAndThe
         const QString told = prompts.messages.back().text;
         EXPECT_THAT(told, HasText("\nAnn Abbott (07/04/1951), Bob Baker (07/04/1952), Cy Cole (07/04/1953): Cannot "
                                   "send mail through 127.0.0.1: "));
+        EXPECT_THAT(told, HasText("\nDee Dunn (07/04/1954): no e-mail address in the record\n"));
         EXPECT_THAT(told, HasText("The run stopped at Ann Abbott (07/04/1951): every other mail would fail alike"));
         EXPECT_EQ(prompts.messages.back().icon, Message::Icon::Exclamation);
         if (each.passwordsSeen == 1) {

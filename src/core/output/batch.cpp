@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "core/catalogue/template_files.h"
 #include "core/fill/page_lines.h"
+#include "core/output/mailing.h"
 #include "core/output/page_maker.h"
 #include "core/output/pdf_names.h"
 #include "core/output/run_account.h"
@@ -118,11 +119,11 @@ public:
         return Outcome::Taken;
     }
 
-    /// Those after a refusal of every mail are not sent for the same reason.
+    /// Those after a refusal of every mail are not sent for the same reason, unless they have no address.
     void notReached(const PageRecipient& recipient, RunAccount& account) override
     {
         if (!refusal_.isEmpty())
-            account.delivered(recipient, {Delivery::Way::NotSent, refusal_});
+            account.delivered(recipient, untried(recipient, refusal_));
     }
 
 private:

@@ -61,10 +61,15 @@ int countWithoutAddress(Store& store)
     return count;
 }
 
+Delivery untried(const PageRecipient& recipient, const QString& reason)
+{
+    return {Delivery::Way::NotSent, isBlank(recipient.email) ? "no e-mail address in the record" : reason};
+}
+
 Delivery ps2pdf(const Session& session, const QString& m_ifilename, const PageRecipient& recipient)
 {
     if (isBlank(recipient.email))
-        return {Delivery::Way::NotSent, "no e-mail address in the record"};
+        return untried(recipient, {});
     if (m_ifilename.isEmpty())
         return {Delivery::Way::NotSent, "no PDF file"};
     const Settings settings = session.settings();

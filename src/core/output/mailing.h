@@ -18,6 +18,9 @@ bool needsPasswordAgain(const Session& session);
 /// How many of the marked recipients have no e-mail address.
 int countWithoutAddress(Store& store);
 
+/// What a greeting that was never tried is told as: a recipient without an address would not have had it anyway.
+Delivery untried(const PageRecipient& recipient, const QString& reason);
+
 /// Mails a greeting to the recipient's address, with the subject and message of the settings; nothing happens without
 /// an address. The mail client takes the file along, and throws when it fails. With SMTP the file stays, and a
 /// failure is told at once; one that every other mail would meet too says that the mailing stops.
