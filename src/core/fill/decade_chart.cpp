@@ -84,7 +84,12 @@ std::optional<Chart> graphProcess(const Session& session, const ChartSettings& s
     const Measure measure = measureNamed(session, settings.cmeasure.trimmed());
     const std::optional<TextRow> row = measure.table.find(yearKey(date));
     if (!row) {
-        session.prompts().inform("Please setup the Graph first from the Edit menu");
+        // Only the professional edition's menu has Set Graph; in the basic edition the birthdays simply take over.
+        session.prompts().inform(
+            session.gversion == Edition::Professional
+                ? QString("Please setup the Graph first from the Edit menu")
+                : QString("The graph has no figures for %1, so the page shows the birthdays of the day in its place.")
+                      .arg(date.year()));
         return {};
     }
     if (measure.isUsers && !hasValues(measure, thisYear))

@@ -48,6 +48,18 @@ TEST_F(DecadeChart, EndsAtTheLatestYearThatHasPrices)
     EXPECT_FALSE(chartFor({2026, 1, 1}));
 }
 
+TEST_F(DecadeChart, SendsTheUserOnlyToAMenuThatTheEditionHas)
+{
+    clock.date = {2027, 2, 1};
+    useTemplate("B-1");
+    state.page.the_date = {2026, 1, 1};
+    const Session basic{Edition::Basic, folder, ports(), store, state};
+    prompts.expectMessage(
+        "The graph has no figures for 2026, so the page shows the birthdays of the day in its place.");
+    EXPECT_FALSE(genGraphs(basic));
+    EXPECT_THAT(prompts.messages.back().text, testing::Not(HasText("menu")));
+}
+
 TEST_F(DecadeChart, GivesWayToTheBirthdaysWithoutAWord)
 {
     EXPECT_FALSE(chartFor({1899, 12, 31}));
