@@ -75,14 +75,18 @@ def _x_windows(process):
     try:
         ids = output_of("xdotool", "search", "--onlyvisible", "--pid", str(process.pid)).split()
     except subprocess.CalledProcessError:
-        return []  # none at all
+        return  # none at all
     for window in ids:
-        extents = output_of("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2]
-        if not extents:
+        try:
+            extents = output_of("xprop", "-id", window, "_NET_FRAME_EXTENTS", stderr=subprocess.DEVNULL)
+            described = output_of("xwininfo", "-id", window, stderr=subprocess.DEVNULL)
+        except subprocess.CalledProcessError:
+            continue  # it has closed since
+        if "=" not in extents:
             continue  # a popup, which has no frame
-        left, right, top, bottom = (int(number) for number in extents.split(","))
-        facts = {key.strip(): value.strip() for key, _, value in
-                 (line.partition(":") for line in output_of("xwininfo", "-id", window).splitlines())}
+        left, right, top, bottom = (int(number) for number in extents.partition("=")[2].split(","))
+        lines = (line.partition(":") for line in described.splitlines())
+        facts = {key.strip(): value.strip() for key, _, value in lines}
         x, y = int(facts["Absolute upper-left X"]), int(facts["Absolute upper-left Y"])
         title = facts["xwininfo"].partition(" ")[2].partition(" ")[2].partition(" ")[2]  # after "Window id: 0x..."
         yield title, (x - left, y - top, x + int(facts["Width"]) + right, y + int(facts["Height"]) + bottom), size
