@@ -70,6 +70,9 @@ public:
     QString outputFolder() const { return home / "output"; }
     QString jobFile() const { return QDir(outputFolder()).filePath("job.pdf"); }
 
+    /// What the runs since the last call told at their end.
+    QString takeAccounts() { return prompts.takeMessages(); }
+
     std::size_t printOneJob()
     {
         buildPrintList(spooling_);
@@ -118,26 +121,39 @@ void drawBare(std::span<const Page> pages, const QString& path)
     }
 }
 
-void measure(benchmark::State& run, int pages, const std::function<std::size_t()>& work)
+/// A run counts only when it made every page and told so, and nothing else, at its end; a floor tells nothing.
+void measure(benchmark::State& run, Batch& batch, int pages, const std::function<std::size_t()>& work,
+             const QString& account = {})
 {
+    batch.takeAccounts();
     for (auto _ : run) {
-        if (std::cmp_not_equal(work(), pages))
+        const std::size_t made = work();
+        const QString told = batch.takeAccounts();
+        if (std::cmp_not_equal(made, pages))
             run.SkipWithError("The run stopped early.");
+        else if (told != account)
+            run.SkipWithError(qPrintable("The run ended with \"" + told + "\", not \"" + account + "\"."));
     }
     run.SetItemsProcessed(run.iterations() * pages);
+}
+
+QString printed(const Batch& batch, int pages)
+{
+    return QString("%1 pages went to %2.").arg(pages).arg(QDir::toNativeSeparators(batch.jobFile()));
 }
 
 void batch_one_job(benchmark::State& run)
 {
     Batch batch(recipientCount);
-    measure(run, recipientCount, [&] { return batch.printOneJob(); });
+    measure(
+        run, batch, recipientCount, [&] { return batch.printOneJob(); }, printed(batch, recipientCount));
 }
 
 void batch_one_job_floor(benchmark::State& run)
 {
     Batch batch(recipientCount);
     const std::vector<Page> pages = batch.finishedPages();
-    measure(run, recipientCount, [&] {
+    measure(run, batch, recipientCount, [&] {
         drawBare(pages, batch.jobFile());
         return pages.size();
     });
@@ -146,14 +162,18 @@ void batch_one_job_floor(benchmark::State& run)
 void batch_pdf_each(benchmark::State& run)
 {
     Batch batch(recipientCount);
-    measure(run, recipientCount, [&] { return batch.writePdfEach(); });
+    const QString saved = QString("%1 PDF files were saved in %2.")
+                              .arg(recipientCount)
+                              .arg(QDir::toNativeSeparators(batch.outputFolder()));
+    measure(
+        run, batch, recipientCount, [&] { return batch.writePdfEach(); }, saved);
 }
 
 void batch_pdf_each_floor(benchmark::State& run)
 {
     Batch batch(recipientCount);
     const std::vector<Page> pages = batch.finishedPages();
-    measure(run, recipientCount, [&] {
+    measure(run, batch, recipientCount, [&] {
         for (std::size_t i = 0; i < pages.size(); ++i)
             drawBare({&pages[i], 1}, batch.outputFolder() + QString("/%1.pdf").arg(i));
         return pages.size();
@@ -167,7 +187,8 @@ void batch_peak_memory(benchmark::State& run)
 
     Batch batch(pages);
     forgetPeakMemory();
-    measure(run, pages, [&] { return batch.printOneJob(); });
+    measure(
+        run, batch, pages, [&] { return batch.printOneJob(); }, printed(batch, pages));
     run.counters["peak_MiB"] = peakMemoryMiB();
     if (peakMemoryMiB() >= mostMiB)
         run.SkipWithError(qPrintable(QString("The peak was %1 MiB.").arg(peakMemoryMiB())));

@@ -24,8 +24,9 @@ QString clientFile(const BenchSession& bench, qint64 lines)
     return bench.home.write("clients.txt", writer.contents());
 }
 
-/// Every import goes into an empty table.
-void measure(benchmark::State& run, BenchSession& bench, const std::function<void()>& import)
+/// Every import goes into an empty table, and counts only when it ends by telling just that; a floor tells nothing.
+void measure(benchmark::State& run, BenchSession& bench, const std::function<void()>& import,
+             const QString& account = {})
 {
     const PeakMemory memory(run);
     for (auto _ : run) {
@@ -34,6 +35,8 @@ void measure(benchmark::State& run, BenchSession& bench, const std::function<voi
         bench.prompts.notices.clear();
         run.ResumeTiming();
         import();
+        if (const QString told = bench.prompts.takeMessages(); told != account)
+            run.SkipWithError(qPrintable("The import ended with \"" + told + "\", not \"" + account + "\"."));
     }
     run.counters["added"] = bench.store.cust.count(RecipientSet::All);
     run.counters["notices"] = static_cast<double>(bench.prompts.notices.size());
@@ -43,12 +46,13 @@ void measure(benchmark::State& run, BenchSession& bench, const std::function<voi
 void import_text(benchmark::State& run)
 {
     BenchSession bench;
-    bench.prompts.allowNotices("Record Imported: ");
     ColumnMap map(bench.store);
     for (int column = 1; const QString& field : fileColumns)
         map.pair(field, column++);
     const QString path = clientFile(bench, run.range());
-    measure(run, bench, [&] { importRows(bench.session, StagedFile(path), false); });
+    measure(
+        run, bench, [&] { importRows(bench.session, StagedFile(path), false); },
+        QString("%1 recipients were imported.").arg(run.range()));
 }
 
 /// One statement that copies the same rows from a table in memory.

@@ -10,7 +10,6 @@ namespace {
 void measure(benchmark::State& run, const std::function<void(BenchSession&)>& search)
 {
     BenchSession bench;
-    bench.prompts.allowNotices("Searching...");
     bench.store.transact([&] {
         for (int number = 0; number < run.range(); ++number)
             bench.store.cust.add(client(number));
