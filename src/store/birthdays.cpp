@@ -14,8 +14,12 @@ QString staleAt(const QString& lead)
     return "julianday(" + nextBirthday + ") - julianday(lastprint) > " + lead;
 }
 
-/// ?2 is the last day, ?3 whether a print date holds nobody back.
-const QString comingBirthday = "brth_date > '' AND " + nextBirthday + " <= ?2 AND (?3 OR lastprint = '')";
+/// A birthday from today to ?2 that no print date holds back: none does when ?3 is true, nor one that `passedBy`
+/// lets pass.
+QString comingBirthday(const QString& passedBy = "0")
+{
+    return "brth_date > '' AND " + nextBirthday + " <= ?2 AND (?3 OR lastprint = '' OR " + passedBy + ")";
+}
 
 } // namespace
 
@@ -28,16 +32,16 @@ void clearStalePrintDates(Database& database, QDate today, int leadDays)
 
 void listBirthdays(Database& database, QDate today, QDate last, bool includePrinted)
 {
-    Query(database, "UPDATE cust SET chosen = 'X' WHERE " + comingBirthday, {today, last, includePrinted}).run();
+    Query(database, "UPDATE cust SET chosen = 'X' WHERE " + comingBirthday(), {today, last, includePrinted}).run();
 }
 
 int countListedWithBirthdays(const Database& database, QDate today, QDate last, int leadDays, bool includePrinted)
 {
-    return static_cast<int>(Query(database,
-                                  "SELECT count(*) FROM cust WHERE chosen = 'X' OR (" + comingBirthday +
-                                      ") OR (brth_date > '' AND " + nextBirthday + " <= ?2 AND " + staleAt("?4") + ")",
-                                  {today, last, includePrinted, leadDays})
-                                .scalar());
+    // A stale print date holds nobody back, since listing them clears it first.
+    return static_cast<int>(
+        Query(database, "SELECT count(*) FROM cust WHERE chosen = 'X' OR (" + comingBirthday(staleAt("?4")) + ")",
+              {today, last, includePrinted, leadDays})
+            .scalar());
 }
 
 } // namespace yp
