@@ -57,9 +57,6 @@ bool namesADesktop()
 DesktopReach::DesktopReach()
 {
     sought = namedDesktops();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "wayland");
     held.clear();
     passedOnTo = qInstallMessageHandler(holdOrGiveUp);
 }

@@ -5,10 +5,9 @@ namespace yp {
 /// Whether the environment names a desktop at all; without one Qt could only abort.
 bool namesADesktop();
 
-/// Points Qt at the desktop that the session names: Qt tries X unless told otherwise, so a Wayland session that names
-/// no X display would find nothing. Then, until reached(), Qt's failure to reach the desktop ends the program with one
-/// plain sentence and EXIT_FAILURE, in place of an abort that advises reinstalling. What Qt says meanwhile is held
-/// back, and passed on once the desktop has answered. For the making of the application alone: at most one at a time.
+/// Until reached(), Qt's failure to reach the desktop ends the program with one plain sentence and EXIT_FAILURE, in
+/// place of an abort that advises reinstalling. What Qt says meanwhile is held back, and passed on once the desktop has
+/// answered. For the making of the application alone: at most one at a time.
 class DesktopReach {
 public:
     DesktopReach();

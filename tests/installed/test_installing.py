@@ -1,12 +1,15 @@
 """Starting twice, and installing over an installation."""
 
+import os
 import subprocess
+import tempfile
 from pathlib import Path
 
 from harness.case import InstalledCase
+from harness.desktop import running
 from harness.program_folder import column, database, install
-from harness.waiting import PATIENCE
-from harness.window import Window
+from harness.waiting import PATIENCE, wait_for
+from harness.window import Window, titles_shown
 
 
 class Installing(InstalledCase):
@@ -44,6 +47,24 @@ class Installing(InstalledCase):
             self.assertIn("could not reach a desktop", sentence)
             self.assertIn(next(iter(named.values())), sentence)
             self.assertNotIn("Reinstalling", ended.stderr)
+
+    def test_a_wayland_session_alone_reaches_the_first_window(self):
+        session = self.enterContext(tempfile.TemporaryDirectory())
+        self.enterContext(running("weston", "--backend=headless-backend.so", "--socket=wayland-test",
+                                  env={**os.environ, "XDG_RUNTIME_DIR": session}, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL))
+        wait_for("the Wayland desktop", lambda: Path(session, "wayland-test").exists())
+        wayland = {name: value for name, value in self.environment.items()
+                   if name not in ("DISPLAY", "QT_QPA_PLATFORM")}
+        wayland.update(XDG_RUNTIME_DIR=session, WAYLAND_DISPLAY="wayland-test")
+        program = self.enterContext(subprocess.Popen([self.folder / "startup"], env=wayland))
+        self.addCleanup(program.kill)
+
+        def first_notice():
+            assert program.poll() is None, f"The program ended with {program.returncode}."
+            return "Importing data from earlier version" in titles_shown(program)
+
+        wait_for("the first-run notice", first_notice, lambda: f"The program showed {titles_shown(program)}.")
 
     def test_newdata_waits_again_only_when_it_has_changed(self):
         self.start_for_the_first_time()

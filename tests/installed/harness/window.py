@@ -53,6 +53,14 @@ def _windows_of(process):
     return [node for program in programs for node in _children(program) if _is(node, Atspi.StateType.SHOWING)]
 
 
+def titles_shown(process):
+    """Of the program's windows, whether they have the keyboard or not."""
+    try:
+        return [node.get_name() for node in _windows_of(process)]
+    except GLib.Error:
+        return []
+
+
 def _described(node):
     box = node.get_extents(Atspi.CoordType.SCREEN)
     states = [name for name, state in (("active", Atspi.StateType.ACTIVE), ("modal", Atspi.StateType.MODAL))
