@@ -28,7 +28,7 @@ struct SpoolingPrinters : Printers {
         return std::make_unique<PdfFile>(path, job.title);
     }
 
-    void pageSetup(QSizeF) override {}
+    void pageSetup(QSizeF, const QString&) override {}
 };
 
 struct Unwatched : PrintStatus {

@@ -171,11 +171,12 @@ std::unique_ptr<PageSink> SystemPrinters::startJob(const PrintJob& job)
     return std::make_unique<PagesInRange>(std::move(sink), ranged ? printer.pageRanges() : QPageRanges());
 }
 
-void SystemPrinters::pageSetup(QSizeF paper)
+void SystemPrinters::pageSetup(QSizeF paper, const QString& title)
 {
     QPrinter printer;
     const QPageLayout offered = restoreChoice(printer, paper);
     QPageSetupDialog dialog(&printer, frontWindow());
+    dialog.setWindowTitle(title);
     offerPaper(dialog, offered.pageSize());
     if (dialog.exec() != QDialog::Accepted)
         return;

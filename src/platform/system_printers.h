@@ -14,7 +14,7 @@ namespace yp {
 class SystemPrinters : public Printers {
 public:
     std::unique_ptr<PageSink> startJob(const PrintJob& job) override;
-    void pageSetup(QSizeF paper) override;
+    void pageSetup(QSizeF paper, const QString& title) override;
 
 private:
     /// Gives the paper it put on the printer.

@@ -127,13 +127,16 @@ TEST_F(Printing, KnowsWhichPagesTheServerWillLeaveOut)
 
 TEST_F(Printing, StartsFromThePaperOfThePageSetup)
 {
+    QString title;
     {
-        const PrinterDialogUser user([](QDialog& dialog) {
+        const PrinterDialogUser user([&](QDialog& dialog) {
+            title = dialog.windowTitle();
             control<QComboBox>(dialog, "pageSizeCombo").setCurrentText("Legal");
             dialog.accept();
         });
-        printers.pageSetup(letter);
+        printers.pageSetup(letter, "Print Setup");
     }
+    EXPECT_EQ(title, "Print Setup"); // as the entry that opened it is named
     jobWithAllNames()->finish();
 
     const SpooledJob job = cups.jobs().at(0);
@@ -164,7 +167,7 @@ TEST_P(PaperOfThePages, EachJobIsOnItUnlessTheUserChoseOther)
             control<QComboBox>(dialog, "pageSizeCombo").setCurrentText("Legal");
             dialog.accept();
         });
-        printers.pageSetup(landscapeLetter);
+        printers.pageSetup(landscapeLetter, "Page Setup");
     }
     EXPECT_EQ(offered, "Letter");
     EXPECT_TRUE(offeredLandscape);

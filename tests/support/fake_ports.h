@@ -37,6 +37,7 @@ struct FakePrinters : Printers {
     std::vector<std::vector<Page>> jobs; ///< those that were finished
     int dialogs = 0;
     int pageSetups = 0;
+    QString pageSetupTitle;              ///< of the last
     std::optional<int> cancelledDialog;  ///< which printer dialog the user cancels, from 1
     std::function<void()> afterEachPage; ///< may throw, as a printer may
     std::vector<PrintJob> asked;         ///< by each printer dialog
@@ -49,7 +50,11 @@ struct FakePrinters : Printers {
         return ++dialogs == cancelledDialog ? nullptr : std::make_unique<Job>(*this, destinationOf(job));
     }
 
-    void pageSetup(QSizeF) override { ++pageSetups; }
+    void pageSetup(QSizeF, const QString& title) override
+    {
+        ++pageSetups;
+        pageSetupTitle = title;
+    }
 
 private:
     struct Job : PageSink {

@@ -34,7 +34,7 @@ private:
     void openUrl(const QUrl&) override { refuse(); }
     Result openDocument(const QString&) override { refuse(); }
     std::unique_ptr<PageSink> startJob(const PrintJob&) override { refuse(); }
-    void pageSetup(QSizeF) override { refuse(); }
+    void pageSetup(QSizeF, const QString&) override { refuse(); }
     bool isInstalled() const override { return false; }
     std::unique_ptr<PageSink> startFile(const QString&, const QString&) override { refuse(); }
     void sendBySmtp(const SmtpAccount&, const Mail&) override { refuse(); }

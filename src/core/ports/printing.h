@@ -28,8 +28,8 @@ public:
     virtual std::unique_ptr<PageSink> startJob(const PrintJob& job) = 0;
 
     /// Shows the page setup dialog on the paper that jobs for pages of that size would take; they then take what
-    /// the user chose there.
-    virtual void pageSetup(QSizeF paper) = 0;
+    /// the user chose there. The dialog is titled as the menu entry that opened it.
+    virtual void pageSetup(QSizeF paper, const QString& title) = 0;
 };
 
 class PdfPrinter {

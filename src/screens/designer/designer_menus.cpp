@@ -35,7 +35,9 @@ MenuEntry filePad(const Workbench& bench, const Form::Action& close)
          separator(),
          entry(
              bench, "Pr&int Setup...",
-             [](auto& own) { own.form.session().ports.printers.pageSetup(own.document.design().page.size); },
+             [](auto& own) {
+                 own.form.session().ports.printers.pageSetup(own.document.design().page.size, "Print Setup");
+             },
              "Specify printer and print options"),
          entry(bench, "&Print...", printDesign, "Print text file, contents of the Command window or clipboard"),
          entry(bench, "Print Pre&view", previewDesign, {})},

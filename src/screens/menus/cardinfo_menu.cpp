@@ -52,7 +52,9 @@ MenuEntry filePad(Desktop& desktop)
     return submenu("&File", {{"&Print", onScreen(desktop, &ContentScreen::print)},
                              {"Print Pre&view", onScreen(desktop, &ContentScreen::preview)},
                              {"Page &Setup",
-                              [&desktop] { desktop.session().ports.printers.pageSetup(paperOf(desktop.session())); }},
+                              [&desktop] {
+                                  desktop.session().ports.printers.pageSetup(paperOf(desktop.session()), "Page Setup");
+                              }},
                              separator(),
                              {"&Message", onScreen(desktop, &ContentScreen::editMessage)}});
 }

@@ -107,9 +107,11 @@ Command templateOptions(const char* caption)
     return [caption](Desktop& desktop) { birthdaydetails(desktop, caption); };
 }
 
-void pageSetup(Desktop& desktop)
+/// The paper dialog, named as the entry that opens it: the basic edition's bar calls it Print Setup and gives the
+/// name Page Setup to the template print options.
+Command paperSetup(const char* title)
 {
-    desktop.session().ports.printers.pageSetup(paperOf(desktop.session()));
+    return [title](Desktop& desktop) { desktop.session().ports.printers.pageSetup(paperOf(desktop.session()), title); };
 }
 
 std::vector<Row> menuTable()
@@ -118,8 +120,8 @@ std::vector<Row> menuTable()
         popup("&File", editionBars,
               {{"&Print", button("cmdS1001print")},
                {"Print Pre&view", button("cmdS1001prvw")},
-               {"Page &Setup", pageSetup, fullBars},
-               {"Print &Setup", pageSetup, cradmainmenu},
+               {"Page &Setup", paperSetup("Page Setup"), fullBars},
+               {"Print &Setup", paperSetup("Print Setup"), cradmainmenu},
                {"Page Setup", templateOptions("Page Setup"), cradmainmenu},
                {},
                {"Open Car&d Print Template", catalogueWindow(tab), fullBars},

@@ -62,6 +62,7 @@ TEST_F(EditionMenus, EachEditionHasItsOwnEntries)
                 ElementsAre("Print", "Print Preview", "Print Setup", "Page Setup", "-", "Enter Message", "-", "Exit"));
     menu({"File", "Print Setup"});
     EXPECT_EQ(printers.pageSetups, 1);
+    EXPECT_EQ(printers.pageSetupTitle, "Print Setup"); // not the name of the next entry's window
     expectAndClose("birthdaydetails", "Page Setup");
     menu({"File", "Page Setup"});
     menu({"Order Information", "Upgrade Discounts"});
