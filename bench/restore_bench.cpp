@@ -27,11 +27,29 @@ void writeOneLongValue(const QString& path, const QByteArray& line)
     file.write("\",\"Ann\"\r\n");
 }
 
-void measure(benchmark::State& run, const QByteArray& line)
+/// Good lines of recipients for the whole file, and a last line that no backup has.
+void writeGoodLinesThenABadOne(const QString& path, const QByteArray&)
+{
+    QFile file(path);
+    const QByteArray line =
+        "\"Ann Lee\",\"Ann\",\"Lee\",\"Female\",19500704,,\"\",,\"ann@example.com\",\"1 Main "
+        "Street\",\"\",\"Springfield\",\"IL\",\"62701\",\"USA\",\"\",\"\",\"\",\"\",,\"\",\"\",\r\n";
+    const QByteArray chunk = line.repeated(1024 * 1024 / line.size());
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error("The benchmark's file cannot be written.");
+    for (qint64 written = 0; written < fileBytes; written += chunk.size()) {
+        if (file.write(chunk) != chunk.size())
+            throw Error("The benchmark's file cannot be written.");
+    }
+    file.write("\"Ann\",\"F\"\r\n");
+}
+
+void measure(benchmark::State& run, const QByteArray& line,
+             void (*write)(const QString&, const QByteArray&) = writeOneLongValue)
 {
     BenchSession bench;
     const QString file = bench.folder.backupFile();
-    writeOneLongValue(file, line);
+    write(file, line);
     forgetPeakMemory();
     bool refused = false;
     for (auto _ : run) {
@@ -60,8 +78,15 @@ void restore_refused_value_on_one_line(benchmark::State& run)
     measure(run, "one line ");
 }
 
+/// Nothing but good lines until the last, which is refused.
+void restore_refused_at_the_last_line(benchmark::State& run)
+{
+    measure(run, {}, writeGoodLinesThenABadOne);
+}
+
 BENCHMARK(restore_refused_value_over_many_lines)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(restore_refused_value_on_one_line)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(restore_refused_at_the_last_line)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace yp::bench

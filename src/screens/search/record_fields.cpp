@@ -48,8 +48,11 @@ RecordFields::RecordFields(Form& form)
 
 void RecordFields::load(const Recipient& recipient)
 {
-    for (const auto& [box, field] : texts_)
+    for (const auto& [box, field] : texts_) {
+        // A text stored longer than the field (from an earlier version or an old backup) is shown and saved whole.
+        box->setMaxLength(static_cast<int>(std::max(recipientTextWidth, (recipient.*field).size())));
         box->showText(recipient.*field);
+    }
     for (const auto& [box, field] : dates_)
         box->setDate(recipient.*field);
     edtComments_->setPlainText(recipient.comments);

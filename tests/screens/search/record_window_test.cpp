@@ -126,6 +126,7 @@ TEST_F(RecordWindow, SaveKeepsImportedTextThatCannotBeTyped)
                        .l_name = "Young",
                        .brth_date{1850, 3, 9},
                        .addr2 = "Flat 2\n18 Orchard\tLane",
+                       .addr3 = QString(600, 'x'), // as an old backup may hold
                        .chosen = true,
                        .picked = true,
                        .comments = "Ten\u00A0copies\n\n<b>framed</b>\n"};
@@ -134,6 +135,7 @@ TEST_F(RecordWindow, SaveKeepsImportedTextThatCannotBeTyped)
         click("cmdSve");
         click("cmdCancl");
     });
+    EXPECT_EQ(store.cust.find(imported.id)->addr3.size(), 600);
     EXPECT_EQ(store.cust.find(imported.id), imported);
 }
 
