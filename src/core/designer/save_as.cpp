@@ -3,26 +3,11 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "core/catalogue/design_numbers.h"
-#include "core/catalogue/template_files.h"
 #include "core/catalogue/template_names.h"
 
 #include <QFileInfo>
 
 namespace yp {
-namespace {
-
-/// A template's row says which topics fill its blocks, so they go with a design that replaces another.
-TemplateEntry withTopicsOf(TemplateEntry entry, const TemplateEntry& model)
-{
-    entry.cardtype = model.cardtype;
-    entry.files_used = model.files_used;
-    for (const auto code : TemplateEntry::slotCodes)
-        entry.*code = model.*code;
-    return entry;
-}
-
-} // namespace
-
 bool saveDesignAs(const Session& session, DesignDocument& document, const QString& typedName)
 {
     const auto refuse = [&](const Message& reason) {
@@ -41,10 +26,9 @@ bool saveDesignAs(const Session& session, DesignDocument& document, const QStrin
         return refuse(reservedNameMessage);
 
     const QString path = pathIn(session.reportFolder(), name + ".FRX");
-    const std::optional<TemplateEntry> model = currentEntry(session);
     const auto replaced = session.store.scrntabl.byReport(name, TemplateCatalogue::Rows::WithDeleted);
-    const bool topicsDiffer = model && replaced && withTopicsOf(*replaced, *model) != *replaced;
-    if (!sameName(name, document.name())) {
+    const bool another = !sameName(name, document.name());
+    if (another) {
         // The catalogue never takes such a file in, so the design would be lost to the user.
         if (isDesignCopyName(name))
             return refuse({"Names that begin with RPT0 are kept for saved card designs. Please enter another name."});
@@ -55,13 +39,10 @@ bool saveDesignAs(const Session& session, DesignDocument& document, const QStrin
             return false;
     }
     document.saveAs(path);
-    if (replaced && replaced->deleted) {
-        // What was kept of a design of the user's that was deleted would come back with the new one, which is to be
-        // taken in as any other.
+    // The design that bore the name, live or deleted, is gone: what its row kept would stay with the new design, which
+    // the catalogue is to take in as any other, with what the template it was made from prints, and make current.
+    if (replaced && (replaced->deleted || another))
         session.store.scrntabl.remove(*replaced);
-    } else if (topicsDiffer) {
-        session.store.scrntabl.update(withTopicsOf(*replaced, *model));
-    }
     return true;
 }
 

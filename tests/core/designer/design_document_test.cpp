@@ -129,6 +129,7 @@ TEST_F(ShippedDesigns, SavedOverADesignOfTheUsersTheyBringItsTopicsButAShippedOn
     DesignDocument certificate(open("B-1"), {});
     prompts.expectMessage("MINE. Replace it?", Answer::Yes);
     ASSERT_TRUE(saveDesignAs(session, certificate, "mine"));
+    synchroniseCatalogue(session); // as the designer's closing does
     useTemplate("MINE");
     const Page page =
         PageMaker(session, store.scrntabl.byKey("MINE").value()).pageFor({.name = "Ada", .date = {1969, 7, 20}});

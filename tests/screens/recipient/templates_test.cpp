@@ -1,6 +1,7 @@
 #include "screens/recipient/recipient_test.h"
 #include "screens/recipient/sample_picture.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QTabWidget>
 
@@ -14,10 +15,12 @@ protected:
     QString picture() { return QFileInfo(control<SamplePicture>("rptImage").file()).fileName(); }
     bool hasFile(const QString& name) { return QFileInfo::exists(pathIn(folder.rpts(), name)); }
 
-    /// Designs the current template and saves it under a new name.
-    void designAndSaveAs(const QString& name)
+    /// Designs the current template, does first what is given in the designer, and saves the design under a name.
+    void designAndSaveAs(const QString& name, const std::function<void()>& first = {})
     {
-        expectWindow("designer", [this, name] {
+        expectWindow("designer", [this, name, first] {
+            if (first)
+                first();
             expectWindow("designer_save_as", [this, name] {
                 type("txtName", name);
                 press(Qt::Key_Return);
@@ -36,6 +39,20 @@ protected:
         for (int i = 0; node && i < node->childCount(); ++i)
             reports << node->child(i)->data(0, Qt::UserRole).toString();
         return reports;
+    }
+
+    /// The design saved under the name is current and kept for the birthday, and prints what its model prints.
+    void expectCurrentAndMadeFrom(const QString& name, const TemplateEntry& model)
+    {
+        const TemplateEntry made = store.scrntabl.byKey(name).value();
+        EXPECT_TRUE(made.userrpt);
+        EXPECT_EQ(made.files_used, model.files_used);
+        for (const auto code : TemplateEntry::slotCodes)
+            EXPECT_EQ(made.*code, model.*code);
+        EXPECT_EQ(text("txtThe_form"), name);
+        EXPECT_EQ(text("edtCatag"), model.files_used);
+        EXPECT_EQ(store.sysinfo.read().formtype, name);
+        EXPECT_TRUE(enabled("cmdDel_svd"));
     }
 };
 
@@ -219,14 +236,34 @@ TEST_F(RecipientTemplates, ADesignSavedUnderTheNameOfADeletedOneIsTakenInAnew)
     designAndSaveAs("ZCARD");
     const TemplateEntry model = store.scrntabl.byKey("B-1").value();
     ASSERT_NE(model.files_used, store.scrntabl.byKey("B-2")->files_used);
-    const TemplateEntry made = store.scrntabl.byKey("ZCARD").value();
-    EXPECT_EQ(made.files_used, model.files_used);
-    for (const auto code : TemplateEntry::slotCodes)
-        EXPECT_EQ(made.*code, model.*code);
-    EXPECT_EQ(text("txtThe_form"), "ZCARD");
-    EXPECT_EQ(text("edtCatag"), model.files_used);
-    EXPECT_EQ(store.sysinfo.read().formtype, "ZCARD");
-    EXPECT_TRUE(enabled("cmdDel_svd"));
+    expectCurrentAndMadeFrom("ZCARD", model);
+}
+
+TEST_F(RecipientTemplates, ADesignSavedOverOneOfTheUsersOwnIsTakenInAsAnyOther)
+{
+    start(Edition::Card);
+    typeRecipient("Margaret Ellis", "07/20/1969");
+    clickNode("(B-2) Letter");
+    designAndSaveAs("ZCARD");
+    ASSERT_EQ(text("txtThe_form"), "ZCARD");
+
+    clickNode("(B-1) Birthday");
+    designAndSaveAs("ZCARD", [this] {
+        prompts.expectMessage("There is already a template named ZCARD. Replace it?", Answer::Yes);
+    });
+    const TemplateEntry model = store.scrntabl.byKey("B-1").value();
+    ASSERT_NE(model.files_used, store.scrntabl.byKey("B-2")->files_used);
+    expectCurrentAndMadeFrom("ZCARD", model);
+    EXPECT_THAT(leaves(1), ElementsAre("ZCARD"));
+    screenshot("recipient_design_replaced");
+
+    // Changed and saved under its own name, it is only saved.
+    designAndSaveAs("ZCARD", [this] {
+        auto& paper = control<QComboBox>("cboPaper");
+        paper.setCurrentText("A4");
+        Q_EMIT paper.activated(paper.currentIndex());
+    });
+    expectCurrentAndMadeFrom("ZCARD", model);
 }
 
 TEST_F(RecipientTemplates, AFileCopiedInIsCurrentForTheRunAndPrintsWhatItsOriginalPrints)
