@@ -129,10 +129,15 @@ void measure(benchmark::State& run, Batch& batch, int pages, const std::function
     for (auto _ : run) {
         const std::size_t made = work();
         const QString told = batch.takeAccounts();
-        if (std::cmp_not_equal(made, pages))
+        // The loop goes on after an error unless left.
+        if (std::cmp_not_equal(made, pages)) {
             run.SkipWithError("The run stopped early.");
-        else if (told != account)
+            break;
+        }
+        if (told != account) {
             run.SkipWithError(qPrintable("The run ended with \"" + told + "\", not \"" + account + "\"."));
+            break;
+        }
     }
     run.SetItemsProcessed(run.iterations() * pages);
 }

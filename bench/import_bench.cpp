@@ -35,8 +35,11 @@ void measure(benchmark::State& run, BenchSession& bench, const std::function<voi
         bench.prompts.notices.clear();
         run.ResumeTiming();
         import();
-        if (const QString told = bench.prompts.takeMessages(); told != account)
+        // The loop goes on after an error unless left, and may no longer pause its timing then.
+        if (const QString told = bench.prompts.takeMessages(); told != account) {
             run.SkipWithError(qPrintable("The import ended with \"" + told + "\", not \"" + account + "\"."));
+            break;
+        }
     }
     run.counters["added"] = bench.store.cust.count(RecipientSet::All);
     run.counters["notices"] = static_cast<double>(bench.prompts.notices.size());

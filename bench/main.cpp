@@ -1,6 +1,8 @@
+#include "failure_watch.h"
+
 #include <QApplication>
 
-#include <benchmark/benchmark.h>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
@@ -11,7 +13,12 @@ int main(int argc, char** argv)
         return 1;
 
     const QApplication application(argc, argv); // the editors' windows are measured too
-    benchmark::RunSpecifiedBenchmarks();
+    // Shows the results as the command line asks.
+    yp::bench::FailureWatch watch(*benchmark::CreateDefaultDisplayReporter());
+    benchmark::RunSpecifiedBenchmarks(&watch);
     benchmark::Shutdown();
-    return 0;
+    // On the error stream, so that JSON on the output stays whole.
+    for (const std::string& failure : watch.failed())
+        std::cerr << "Failed: " << failure << '\n';
+    return watch.failed().empty() ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace yp {
 namespace {
@@ -131,6 +132,29 @@ private:
     QPointer<QDialog> properties_; ///< gone when the user chose another printer since
 };
 
+/// Qt's print dialog opens on a printer even when the printer was set to a file. After a job to a file this chooses
+/// the dialog's file entry again as it shows, the last of its list of printers, so that a run of files asks each
+/// recipient only to confirm a name.
+class FileChoice : public QObject {
+public:
+    explicit FileChoice(QPrintDialog& dialog) { dialog.installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            const QStringList printers = QPrinterInfo::availablePrinterNames();
+            for (QComboBox* list : static_cast<QWidget*>(watched)->findChildren<QComboBox*>()) {
+                const bool listsPrinters = !printers.isEmpty() && list->findText(printers.front()) >= 0;
+                if (listsPrinters && !printers.contains(list->itemText(list->count() - 1)))
+                    list->setCurrentIndex(list->count() - 1);
+            }
+        }
+        return false;
+    }
+};
+
 QWidget* frontWindow()
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -154,6 +178,9 @@ std::unique_ptr<PageSink> SystemPrinters::startJob(const PrintJob& job)
     dialog.setMinMax(1, qMax(1, job.pageCount));
     dialog.setFromTo(1, qMax(1, job.pageCount));
     const PropertiesWatch properties(dialog, offered.pageSize());
+    std::optional<FileChoice> toFile;
+    if (!fileFolder_.isEmpty())
+        toFile.emplace(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     printer.setDocName(job.title);

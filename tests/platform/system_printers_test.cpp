@@ -224,26 +224,31 @@ TEST_F(Printing, AfterAPrintToAFileTheNextIsOfferedInItsFolder)
 {
     const ScratchFolder folder;
     QStringList offered;
-    const auto to = [&](int entry, const QString& path = {}) {
+    QList<bool> openedOnFile;
+    // The entry picked: none, the printer (0) or the file (-1, the last).
+    const auto to = [&](std::optional<int> entry, const QString& path = {}) {
         return [&, entry, path](QDialog& dialog) {
             auto& printers = control<QComboBox>(dialog, "printers");
             auto& file = control<QLineEdit>(dialog, "filename");
             offered << file.text();
-            printers.setCurrentIndex(entry < 0 ? printers.count() + entry : entry);
+            openedOnFile << (printers.currentIndex() == printers.count() - 1);
+            if (entry)
+                printers.setCurrentIndex(*entry < 0 ? printers.count() + *entry : *entry);
             if (!path.isEmpty())
                 file.setText(path);
             dialog.accept();
         };
     };
     printOn(letter, to(-1, folder / "Chosen.pdf"), "Ann.pdf");
-    printOn(letter, to(-1), "Bob Baker.pdf");
+    printOn(letter, to(std::nullopt), "Bob Baker.pdf");
     printOn(letter, to(0), "Cy.pdf");
-    printOn(letter, to(0), "Dee.pdf");
+    printOn(letter, to(std::nullopt), "Dee.pdf");
 
     ASSERT_EQ(offered.size(), 4);
     EXPECT_EQ(offered[1], folder / "Bob Baker.pdf");
     EXPECT_EQ(offered[2], folder / "Cy.pdf");
     EXPECT_FALSE(offered[3].startsWith(folder.path())) << offered[3];
+    EXPECT_EQ(openedOnFile, (QList<bool>{false, true, true, false}));
     EXPECT_EQ(listFiles(folder.path(), "*.pdf"), (QStringList{"Bob Baker.pdf", "Chosen.pdf"}));
     EXPECT_EQ(cups.jobs().size(), 2U);
 }
