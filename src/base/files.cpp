@@ -15,9 +15,10 @@ namespace yp {
 namespace {
 
 // A file is written whole in a folder of the program's own beside it, and then moved into place: a write cut short
-// leaves its part there alone, under no name that could be one of the user's files. Being beside the file, the folder
-// is on the same disk, so that the move is one step.
-constexpr char unfinishedFolderName[] = ".unfinished";
+// leaves its part there alone, under no name that could be one of the user's files. The folder bears the program's
+// name: a start empties it in folders that the user chose too, where a folder named only for what it holds could be
+// the user's. Being beside the file, the folder is on the same disk, so that the move is one step.
+constexpr char unfinishedFolderName[] = ".yesterpress-unfinished";
 
 Error::Kind kindOfFailure(int code)
 {

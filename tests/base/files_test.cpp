@@ -67,7 +67,8 @@ TEST(Files, AWriteKeepsTheFilesRightsAndReplacesNoFileThatMayNotBeWritten)
 TEST(Files, WhatWritesCutShortLeftIsRemovedAndNoFileOfTheUsers)
 {
     const ScratchFolder folder;
-    const QStringList own{"Backup.txt.1",
+    const QStringList own{".unfinished",
+                          "Backup.txt.1",
                           "cust.db.backup",
                           "draft.unfinished",
                           "letter.doc.unfinished.abcdef",
@@ -83,6 +84,11 @@ TEST(Files, WhatWritesCutShortLeftIsRemovedAndNoFileOfTheUsers)
     EXPECT_EQ(everythingIn(folder.path()), own);
     for (const QString& name : own)
         EXPECT_EQ(readFile(folder / name), name.toUtf8());
+
+    // Nor does a file of the user's stand in the way of a write beside it.
+    writeFile(folder / "cust.db.backup", "later");
+    EXPECT_EQ(readFile(folder / "cust.db.backup"), "later");
+    EXPECT_EQ(everythingIn(folder.path()), own);
 }
 
 } // namespace yp::test

@@ -37,7 +37,7 @@ class Trials:
     def after_next_start(self):
         outcome = self.place.run("start")
         assert outcome.code == 0 and not outcome.errors and not outcome.questions, f"The next start: {outcome}"
-        unfinished = list(self.place.program.rglob(".unfinished"))
+        unfinished = list(self.place.program.rglob(".yesterpress-unfinished"))
         assert not unfinished, f"The next start left what writes cut short left: {unfinished}"
         return self.place.contents()
 

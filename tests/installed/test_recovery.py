@@ -26,12 +26,13 @@ class Recovery(InstalledCase):
         self.start_for_the_first_time()
         self.exit()
         own = ["draft.unfinished", "notes.txt.unfinished.backup", "letter.doc.unfinished.abcdef", "cust.db.backup",
-               "Backup.txt.1", "notes.txt.unfinished.bak"]
+               "Backup.txt.1", "notes.txt.unfinished.bak", ".unfinished/notes.txt"]
         for folder in ("dbfs", "rpts"):
             for name in own:
+                (self.folder / folder / name).parent.mkdir(exist_ok=True)
                 (self.folder / folder / name).write_text(f"{folder}/{name}")
         # What a kill leaves: a file written whole but not yet in place, and one cut short as it was written.
-        for part in ("dbfs/.unfinished/Backup.txt", "rpts/.unfinished/B-1.FRX.AbCdEf"):
+        for part in ("dbfs/.yesterpress-unfinished/Backup.txt", "rpts/.yesterpress-unfinished/B-1.FRX.AbCdEf"):
             (self.folder / part).parent.mkdir(exist_ok=True)
             (self.folder / part).write_text("part")
 
@@ -40,7 +41,7 @@ class Recovery(InstalledCase):
         for folder in ("dbfs", "rpts"):
             for name in own:
                 self.assertEqual((self.folder / folder / name).read_text(), f"{folder}/{name}")
-        self.assertEqual(list(self.folder.rglob(".unfinished")), [])
+        self.assertEqual(list(self.folder.rglob(".yesterpress-unfinished")), [])
 
     def test_a_request_to_end_does_not_wait_for_the_first_run_notice(self):
         self.program = self.launch()

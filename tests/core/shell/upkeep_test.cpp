@@ -33,7 +33,8 @@ TEST_F(Upkeep, RemovesWhatAWriteCutShortLeftInTheProgramsFoldersAndNothingElse)
                                unfinished(folder.help(), "manual_rev5.pdf")};
     // The user's own files, however they are named.
     QStringList kept{folder.dbfs() + "/cust.db.damaged-20250615-101500", home / "Letter.pdf.unfinished",
-                     unfinished(home.path(), "Letter.pdf")};
+                     unfinished(home.path(), "Letter.pdf"), userReports + "/.unfinished/draft.FRX",
+                     folder.dbfs() + "/.unfinished/notes.txt"};
     for (const char* name : {"draft.unfinished", "notes.txt.unfinished.backup", "letter.doc.unfinished.abcdef",
                              "cust.db.backup", "Backup.txt.1", "notes.txt.unfinished.bak", "Backup.txt.AbCdEf"})
         kept << folder.dbfs() + "/" + name << folder.rpts() + "/" + name;
