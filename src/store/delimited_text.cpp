@@ -166,29 +166,58 @@ private:
     bool loneQuote_ = false;
 };
 
-/// The whole file, unless it breaks a limit.
-QByteArray readWithin(const QString& path, char separator, TextLimits limits)
+/// What a first reading of a file tells, so that its text can then be decoded a piece at a time.
+struct Scan {
+    bool whole = false; ///< UTF-16 or UTF-32, which is decoded whole
+    bool utf8 = true;   ///< else Windows-1252
+    std::optional<int> binaryLine;
+};
+
+/// The length of the start of `bytes` that ends between characters of UTF-8.
+qsizetype wholeCharacters(QByteArrayView bytes)
 {
-    if (limits.lineBytes <= 0 && limits.valueCharacters <= 0)
-        return readFile(path);
+    for (qsizetype back = 1; back <= std::min<qsizetype>(4, bytes.size()); ++back) {
+        const auto byte = static_cast<quint8>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte
+        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
+
+/// Follows a file's bytes through the limits, and keeps them in `contents` where that is given; else tells what
+/// deciding on its text needs, as the whole of it would.
+Scan readWithin(const QString& path, char separator, TextLimits limits, QByteArray* contents)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw fileError("read", file);
-    QByteArray contents;
+    Scan scan;
     QByteArray chunk(64 * 1024, Qt::Uninitialized);
     std::optional<LimitGuard> guard;
+    bool marked = false; // by a byte-order mark of UTF-8
+    bool validUtf8 = true;
+    QByteArray unfinished; // the start of a character that the next chunk ends
+    int line = 1;
+    char previous = 0;
+    std::optional<int> endOfFileMark; // its line, while only more of them follow
     for (qint64 got; (got = file.read(chunk.data(), chunk.size())) != 0;) {
         if (got < 0)
             throw fileError("read", file);
         QByteArrayView bytes = QByteArrayView(chunk).first(got);
         if (!guard) {
             // In UTF-16 and UTF-32 the bytes are no characters, and only the lines are followed; few files are.
-            const auto marked = QStringConverter::encodingForData(bytes);
+            const auto bom = QStringConverter::encodingForData(bytes);
             TextLimits followed = limits;
-            if (marked && *marked != QStringConverter::Utf8)
+            if (bom && *bom != QStringConverter::Utf8) {
                 followed.valueCharacters = 0;
+                if (!contents)
+                    return {.whole = true};
+            }
+            marked = bom == QStringConverter::Utf8;
             guard.emplace(path, separator, followed);
-            if (marked == QStringConverter::Utf8) {
+            if (marked) {
                 for (const char byte : bytes.first(3))
                     guard->take(byte, false);
                 bytes = bytes.sliced(3);
@@ -196,12 +225,43 @@ QByteArray readWithin(const QString& path, char separator, TextLimits limits)
         }
         for (const char byte : bytes)
             guard->take(byte);
-        contents.append(chunk.constData(), got);
+        if (contents) {
+            contents->append(chunk.constData(), got);
+            continue;
+        }
+        // Below a blank, UTF-8 and Windows-1252 bytes are the characters themselves.
+        for (const char byte : bytes) {
+            if (byte == dosEndOfFile) {
+                endOfFileMark = endOfFileMark.value_or(line);
+            } else {
+                if (!scan.binaryLine && (endOfFileMark || isBinary(static_cast<quint8>(byte))))
+                    scan.binaryLine = endOfFileMark.value_or(line);
+                endOfFileMark.reset();
+            }
+            if (byte == '\n' || byte == '\r')
+                line += byte == '\r' || previous != '\r';
+            previous = byte;
+        }
+        if (!marked && validUtf8) {
+            unfinished += bytes;
+            const qsizetype checked = wholeCharacters(unfinished);
+            validUtf8 = QByteArrayView(unfinished).first(checked).isValidUtf8();
+            unfinished.remove(0, checked);
+        }
     }
-    return contents;
+    // A character cut short at the end makes the file no UTF-8, as a first byte that none follows does.
+    scan.utf8 = marked || (validUtf8 && unfinished.isEmpty());
+    return scan;
 }
 
 } // namespace
+
+/// The rest of a file whose text is decoded as the records need it, so that a large file is never held whole.
+struct DelimitedReader::Source {
+    QFile file;
+    std::optional<QStringDecoder> utf8; ///< else Windows-1252
+    QByteArray chunk = QByteArray(64 * 1024, Qt::Uninitialized);
+};
 
 QString DelimitedRecord::text(qsizetype index) const
 {
@@ -209,12 +269,52 @@ QString DelimitedRecord::text(qsizetype index) const
 }
 
 DelimitedReader::DelimitedReader(const QString& path, QChar separator, TextLimits limits)
-    : path_(path), text_(decoded(readWithin(path, static_cast<char>(separator.unicode()), limits))),
-      separator_(separator.unicode()), longestValue_(limits.valueCharacters)
+    : path_(path), separator_(separator.unicode()), longestValue_(limits.valueCharacters)
 {
+    const char byte = static_cast<char>(separator.unicode());
+    if (limits.lineBytes > 0 || limits.valueCharacters > 0) {
+        // A file that is refused only at its end must not be held whole first.
+        const Scan scan = readWithin(path, byte, limits, nullptr);
+        if (scan.binaryLine)
+            throw unreadable(*scan.binaryLine, "this is not a text file");
+        if (!scan.whole) {
+            source_ = std::make_shared<Source>();
+            source_->file.setFileName(path);
+            if (!source_->file.open(QIODevice::ReadOnly))
+                throw fileError("read", source_->file);
+            if (scan.utf8)
+                source_->utf8.emplace(QStringConverter::Utf8);
+            return;
+        }
+    }
+    QByteArray contents;
+    if (limits.lineBytes > 0 || limits.valueCharacters > 0)
+        readWithin(path, byte, limits, &contents);
+    else
+        contents = readFile(path);
+    text_ = decoded(contents);
     while (text_.endsWith(dosEndOfFile))
         text_.chop(1);
     refuseBinaryData();
+}
+
+bool DelimitedReader::more(qsizetype position)
+{
+    while (position >= text_.size() && source_) {
+        const qint64 got = source_->file.read(source_->chunk.data(), source_->chunk.size());
+        if (got < 0)
+            throw fileError("read", source_->file);
+        if (got == 0) {
+            source_.reset();
+            break;
+        }
+        const QByteArrayView bytes = QByteArrayView(source_->chunk).first(got);
+        QString text = source_->utf8 ? source_->utf8->decode(bytes) : CodePage::windows1252().decode(bytes);
+        // The end-of-file marks, which are all at the end: anywhere else the file was refused.
+        text.remove(QChar(dosEndOfFile));
+        text_ += text;
+    }
+    return position < text_.size();
 }
 
 DelimitedReader DelimitedReader::recognisingSeparator(const QString& path)
@@ -267,9 +367,13 @@ DelimitedReader DelimitedReader::recognisingSeparator(const QString& path)
 
 bool DelimitedReader::next(DelimitedRecord& record)
 {
+    if (source_ && position_ > 1024 * 1024) {
+        text_.remove(0, position_); // what was read
+        position_ = 0;
+    }
     while (skipLineBreak()) {
     }
-    if (position_ == text_.size())
+    if (!more(position_))
         return false;
 
     record.line = line_;
@@ -280,7 +384,7 @@ bool DelimitedReader::next(DelimitedRecord& record)
         ++count;
         if (longestValue_ > 0 && value.text.size() > longestValue_)
             throw valueTooLong(path_, record.line, static_cast<int>(count), longestValue_);
-        if (position_ == text_.size() || text_.at(position_) != separator_)
+        if (!more(position_) || text_.at(position_) != separator_)
             break;
     }
     record.values.resize(count);
@@ -291,7 +395,7 @@ void DelimitedReader::readValue(DelimitedValue& value)
 {
     value.text.resize(0);
     const qsizetype first = afterBlanks(position_);
-    value.quoted = first < text_.size() && text_.at(first) == '"';
+    value.quoted = more(first) && text_.at(first) == '"';
     if (value.quoted) {
         position_ = first + 1;
         readQuoted(value.text);
@@ -309,7 +413,7 @@ void DelimitedReader::readQuoted(QString& value)
     // lines it is rather the opening quote of the next record, after one that was never closed.
     const int firstLine = line_;
     bool loneQuote = false;
-    while (position_ < text_.size() && (!loneQuote || line_ == firstLine)) {
+    while (more(position_) && (!loneQuote || line_ == firstLine)) {
         const QStringView rest = QStringView(text_).sliced(position_);
         const char16_t* stop = std::find_if(rest.utf16(), rest.utf16() + rest.size(),
                                             [](char16_t c) { return c == '"' || isLineBreak(c); });
@@ -317,8 +421,10 @@ void DelimitedReader::readQuoted(QString& value)
         value.append(rest.first(length));
         position_ += length;
 
-        if (position_ == text_.size())
+        if (!more(position_))
             break;
+        if (length == rest.size())
+            continue; // the text read so far ended inside the value
         if (skipLineBreak()) {
             value.append('\n');
             continue;
@@ -337,20 +443,21 @@ void DelimitedReader::readQuoted(QString& value)
     throw unreadable(firstLine, "a quote is not closed");
 }
 
-qsizetype DelimitedReader::afterBlanks(qsizetype position) const
+qsizetype DelimitedReader::afterBlanks(qsizetype position)
 {
-    while (position < text_.size() && text_.at(position) == ' ')
+    while (more(position) && text_.at(position) == ' ')
         ++position;
     return position;
 }
 
-bool DelimitedReader::endsValue(qsizetype position) const
+bool DelimitedReader::endsValue(qsizetype position)
 {
-    return position == text_.size() || text_.at(position) == separator_ || isLineBreak(text_.at(position).unicode());
+    return !more(position) || text_.at(position) == separator_ || isLineBreak(text_.at(position).unicode());
 }
 
 bool DelimitedReader::skipLineBreak()
 {
+    more(position_ + 1); // both characters of CR LF
     const QStringView rest = QStringView(text_).sliced(position_);
     if (rest.isEmpty() || !isLineBreak(rest.front().unicode()))
         return false;

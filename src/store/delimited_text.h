@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // Comma-separated text: what the backup and the export write, and what the restore and the text import read. The text
@@ -49,7 +50,8 @@ class DelimitedReader {
 public:
     /// Throws when the file cannot be read or is not text. A line or a value past its limit is refused as soon as it
     /// is met, however a quoted value breaks its lines, so that a file far too large for what it should be is never
-    /// read whole.
+    /// read whole. Given a limit, the reader decodes the file as the records need it, so that one refused only at its
+    /// end is never held whole either; its copies then share that reading.
     explicit DelimitedReader(const QString& path, QChar separator = ',', TextLimits limits = {});
 
     /// Separates by whichever of comma, semicolon and tab reads the first records of the file: the one that splits
@@ -66,14 +68,19 @@ public:
 private:
     void readValue(DelimitedValue& value);
     void readQuoted(QString& value);
-    qsizetype afterBlanks(qsizetype position) const;
-    bool endsValue(qsizetype position) const;
+    qsizetype afterBlanks(qsizetype position);
+    bool endsValue(qsizetype position);
+    /// Whether the text holds `position`, decoding more of the file where it is read as it goes.
+    bool more(qsizetype position);
     bool skipLineBreak();
     void refuseBinaryData() const;
     UnreadableText unreadable(int line, const QString& reason) const;
 
+    struct Source;
+
     QString path_;
-    QString text_;
+    QString text_; ///< the whole, or of a file read as it goes, what is not yet read of what was decoded
+    std::shared_ptr<Source> source_; ///< of a file read as it goes, until its end
     char16_t separator_ = ',';
     qsizetype longestValue_ = 0;
     qsizetype position_ = 0;

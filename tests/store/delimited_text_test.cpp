@@ -115,6 +115,35 @@ TEST(DelimitedText, RefusesAValuePastItsLimitHoweverItsLinesAreBroken)
         EXPECT_THAT(errorFrom([&] { read(contents); }), HasText(refusal));
 }
 
+TEST(DelimitedText, AFileReadAsItGoesReadsAsAFileReadWhole)
+{
+    // Larger than what the reader decodes at a time, with characters, line ends and quoted values across its pieces.
+    QByteArray line = "\"Zoë \"\"Z\"\"\",\"two\r\nlines\",Müller,\u20ac 5\r\n";
+    QByteArray contents;
+    for (int count = 0; contents.size() < 300'000; ++count)
+        contents += line.repeated(1 + count % 3) + QByteArray(count % 7, 'x') + "\n";
+    const ScratchFolder folder;
+    const auto records = [&](const QByteArray& file, TextLimits limits) {
+        DelimitedReader reader(folder.write("names.txt", file), ',', limits);
+        QStringList values;
+        for (DelimitedRecord record; reader.next(record);) {
+            values << QString::number(record.line);
+            for (const DelimitedValue& value : record.values)
+                values << value.text;
+        }
+        return values;
+    };
+    const QByteArray windows1252 =
+        QByteArray(contents).replace("ë", "\xEB").replace("ü", "\xFC").replace("\u20ac", "\x80");
+    for (const QByteArray& file : {contents, "\xEF\xBB\xBF" + contents, windows1252, contents + "\x1A\x1A"}) {
+        const QStringList whole = records(file, {});
+        EXPECT_GT(whole.size(), 40'000);
+        EXPECT_EQ(records(file, {.lineBytes = 100, .valueCharacters = 20}), whole);
+    }
+    EXPECT_THAT(errorFrom([&] { records(contents + "\x1A\n" + contents, {.lineBytes = 100}); }),
+                HasText("this is not a text file"));
+}
+
 TEST(DelimitedText, WritesTheBackupFormAndReadsItBack)
 {
     DelimitedWriter writer;
